@@ -1,0 +1,89 @@
+#include "app/GameSession.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include "engine/clock/ManualClock.h"
+#include "engine/clock/SystemClock.h"
+#include "game/Scenes/GameRegistry.h"
+#include "game/Scenes/SceneNames.h"
+
+namespace app {
+namespace {
+
+// "YYYY-MM-DD HH:MM:SS"
+std::optional<engine::DateTime> ParseClockOption(const std::string& text) {
+    engine::DateTime local;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &local.year, &local.month, &local.day,
+                    &local.hour, &local.minute, &local.second, &tail) != 6) {
+        return std::nullopt;
+    }
+    // The store's date reader checks the calendar.
+    return engine::DateTime::Parse(local.ToText());
+}
+
+std::unique_ptr<engine::ManualClock> MakeManualClock(const LaunchOptions& options, std::string& error) {
+    const engine::SystemClock system;
+    const int offset = options.utcOffsetGiven
+                           ? options.utcOffsetSeconds
+                           : (options.clock ? 0 : system.UtcOffsetSeconds(system.NowUnixPrecise()));
+    if (!options.clock) {
+        return std::make_unique<engine::ManualClock>(static_cast<double>(system.NowUnixSeconds()), offset);
+    }
+    const std::optional<engine::DateTime> local = ParseClockOption(*options.clock);
+    if (!local) {
+        error = "--clock wants \"YYYY-MM-DD HH:MM:SS\", not \"" + *options.clock + "\"";
+        return nullptr;
+    }
+    return std::make_unique<engine::ManualClock>(engine::ManualClock::AtLocal(*local, offset));
+}
+
+} // namespace
+
+std::filesystem::path GameSession::DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        return std::filesystem::path(xdg) / "pomble";
+    }
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home != nullptr ? home : ".") / ".local" / "share" / "pomble";
+}
+
+std::unique_ptr<GameSession> GameSession::Create(const LaunchOptions& options, std::string& error) {
+    std::unique_ptr<GameSession> session(new GameSession());
+    engine::ApplicationConfig config;
+    config.headless = options.headless;
+    config.echoLog = !options.headless;
+    if (options.headless) {
+        auto clock = MakeManualClock(options, error);
+        if (!clock) {
+            return nullptr;
+        }
+        session->_manualClock = clock.get();
+        config.clock = std::move(clock);
+    } else {
+        config.clock = std::make_unique<engine::SystemClock>();
+    }
+    config.seed = options.seed.value_or(std::random_device{}());
+    const std::filesystem::path dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    config.storeFile = dataDir / "store.db";
+    engine::Log settingsLog;
+    config.settings.LoadDefaults(engine::Application::AssetPath("settings.json"), settingsLog);
+    config.settings.ApplyEnvironment();
+    for (const std::string& assignment : options.settingOverrides) {
+        config.settings.ParseOverride(assignment);
+    }
+    session->_frameSeconds = 1.0f / static_cast<float>(options.fps);
+    session->_application = std::make_unique<engine::Application>(std::move(config));
+    for (const std::string& line : settingsLog.GetLines()) {
+        session->_application->GetLog().Write(line);
+    }
+    game::RegisterGame(session->_application->GetSceneManager());
+    session->_application->GetSceneManager().LoadSceneNow(game::SceneNames::Splash);
+    return session;
+}
+
+GameSession::~GameSession() = default;
+
+} // namespace app

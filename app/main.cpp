@@ -1,0 +1,46 @@
+#include <fstream>
+#include <iostream>
+
+#include "app/GameSession.h"
+#include "app/HeadlessDriver.h"
+#include "app/LaunchOptions.h"
+
+namespace {
+
+int RunHeadless(app::GameSession& session, const std::string& scriptPath) {
+    app::HeadlessDriver driver(session, std::cout, std::cerr);
+    if (scriptPath == "-") {
+        return driver.Run(std::cin);
+    }
+    std::ifstream script(scriptPath);
+    if (!script) {
+        std::cerr << "error: cannot read script " << scriptPath << '\n';
+        return 2;
+    }
+    return driver.Run(script);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    app::LaunchOptions options;
+    if (const std::optional<std::string> error = app::ParseCommandLine(argc, argv, options)) {
+        std::cerr << "error: " << *error << '\n' << app::UsageText();
+        return 2;
+    }
+    if (options.showHelp) {
+        std::cout << app::UsageText();
+        return 0;
+    }
+    std::string error;
+    std::unique_ptr<app::GameSession> session = app::GameSession::Create(options, error);
+    if (!session) {
+        std::cerr << "error: " << error << '\n';
+        return 2;
+    }
+    if (options.headless) {
+        return RunHeadless(*session, options.script);
+    }
+    std::cerr << "error: the window is not available in this build; run with --headless\n";
+    return 2;
+}

@@ -1,0 +1,69 @@
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+
+#include "engine/log/Log.h"
+#include "engine/store/Store.h"
+
+namespace {
+
+std::filesystem::path BenchFolder() {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pomble-bench";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+void BM_StoreGetInt(benchmark::State& state) {
+    engine::Log log;
+    const auto store = engine::Store::Open(BenchFolder() / "get.db", log);
+    for (int i = 0; i < 200; ++i) {
+        store->SetInt("Key_" + std::to_string(i), i);
+    }
+    const std::string key = "Key_42";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store->GetInt(key));
+    }
+}
+BENCHMARK(BM_StoreGetInt);
+
+void BM_StoreSetInt(benchmark::State& state) {
+    engine::Log log;
+    const auto store = engine::Store::Open(BenchFolder() / "set.db", log);
+    const std::string key = "Candy";
+    int value = 0;
+    for (auto _ : state) {
+        store->SetInt(key, ++value);
+    }
+}
+BENCHMARK(BM_StoreSetInt);
+
+void BM_StoreFlush10(benchmark::State& state) {
+    engine::Log log;
+    const std::filesystem::path file = BenchFolder() / "flush.db";
+    const auto store = engine::Store::Open(file, log);
+    int value = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 10; ++i) {
+            store->SetInt("Key_" + std::to_string(i), ++value);
+        }
+        benchmark::DoNotOptimize(store->Flush());
+    }
+}
+BENCHMARK(BM_StoreFlush10)->UseRealTime();
+
+// The floor of a durable write: 4 KB written and fsynced in the same folder.
+void BM_Fsync4K(benchmark::State& state) {
+    const std::filesystem::path file = BenchFolder() / "fsync.bin";
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    char block[4096] = {};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(::pwrite(fd, block, sizeof block, 0));
+        ::fsync(fd);
+    }
+    ::close(fd);
+}
+BENCHMARK(BM_Fsync4K)->UseRealTime();
+
+} // namespace

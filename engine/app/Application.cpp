@@ -1,0 +1,119 @@
+#include "engine/app/Application.h"
+
+#include <cassert>
+#include <cstdlib>
+
+#include "engine/platform/LocalGameServices.h"
+
+namespace engine {
+namespace {
+
+Application* current = nullptr;
+constexpr int MaxFixedStepsPerFrame = 8;
+
+} // namespace
+
+Application::Application(ApplicationConfig config)
+    : _settings(std::move(config.settings))
+    , _clock(std::move(config.clock))
+    , _random(config.seed)
+    , _routines(_time)
+    , _headless(config.headless) {
+    assert(current == nullptr && "one application at a time");
+    current = this;
+    _log.SetEcho(config.echoLog);
+    _store = Store::Open(config.storeFile, _log);
+    _gameServices = std::make_unique<LocalGameServices>(_log);
+    _sceneManager = std::make_unique<SceneManager>(_invoker, _routines, _log);
+}
+
+Application::~Application() {
+    _sceneManager->UnloadAll();
+    _sceneManager.reset();
+    _systems.clear();
+    current = nullptr;
+}
+
+Application& Application::Current() {
+    assert(current != nullptr);
+    return *current;
+}
+
+bool Application::HasCurrent() {
+    return current != nullptr;
+}
+
+void Application::RunFrame(float unscaledSeconds) {
+    _time.BeginFrame(unscaledSeconds);
+    for (const auto& system : _systems) {
+        system->BeginFrame();
+    }
+    _fixedAccumulator += _time.DeltaTime();
+    const double fixedStep = _time.FixedDeltaTime();
+    for (int step = 0; step < MaxFixedStepsPerFrame && _fixedAccumulator >= fixedStep && fixedStep > 0.0;
+         ++step) {
+        _time.EnterFixedStep();
+        _sceneManager->RunFixedUpdate();
+        for (const auto& system : _systems) {
+            system->FixedStep(_time.DeltaTime());
+        }
+        _time.LeaveFixedStep();
+        _fixedAccumulator -= fixedStep;
+    }
+    if (_fixedAccumulator > fixedStep * MaxFixedStepsPerFrame) {
+        _fixedAccumulator = 0.0;
+    }
+    _sceneManager->RunUpdate();
+    _invoker.RunDue(_time.TotalTime());
+    _routines.ResumeDue();
+    _sceneManager->RunLateUpdate();
+    for (const auto& system : _systems) {
+        system->Render();
+    }
+    _routines.ResumeEndOfFrame();
+    for (const auto& system : _systems) {
+        system->EndFrame();
+    }
+    _sceneManager->ProcessEndOfFrame();
+}
+
+void Application::SetFocus(bool hasFocus) {
+    if (_hasFocus == hasFocus) {
+        return;
+    }
+    _hasFocus = hasFocus;
+    _sceneManager->DeliverFocus(hasFocus);
+}
+
+void Application::Quit() {
+    if (_quitDelivered) {
+        return;
+    }
+    _quitDelivered = true;
+    _quitRequested = true;
+    _sceneManager->DeliverQuit();
+    for (const auto& system : _systems) {
+        system->OnQuit();
+    }
+    _store->Flush();
+}
+
+std::string Application::GetVersion() const {
+    return _settings.GetString("version", POMBLE_VERSION);
+}
+
+std::filesystem::path Application::AssetPath(const std::filesystem::path& relative) {
+    if (const char* overridden = std::getenv("POMBLE_ASSET_DIR")) {
+        const std::filesystem::path candidate = std::filesystem::path(overridden) / relative;
+        if (std::filesystem::exists(candidate)) {
+            return candidate;
+        }
+    }
+    const std::filesystem::path built = std::filesystem::path(POMBLE_ASSET_BUILD_DIR) / relative;
+    if (std::filesystem::exists(built)) {
+        return built;
+    }
+    return std::filesystem::path(POMBLE_ASSET_SOURCE_DIR) / relative;
+}
+
+} // namespace engine

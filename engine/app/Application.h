@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/FrameSystem.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/clock/Clock.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/platform/GameServices.h"
+#include "engine/random/Random.h"
+#include "engine/settings/Settings.h"
+#include "engine/store/Store.h"
+#include "engine/time/Invoker.h"
+#include "engine/time/RoutineScheduler.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+struct ApplicationConfig {
+    std::unique_ptr<Clock> clock;
+    std::filesystem::path storeFile; // empty: a store kept in memory only
+    std::uint64_t seed = 0;
+    Settings settings;
+    bool headless = true;
+    bool echoLog = false;
+};
+
+// Owns the subsystems and runs one frame at a time. It is also the service locator: the live
+// application is reached through Current().
+class Application {
+public:
+    static constexpr const char* SoundVolumeParameter = "SoundVol";
+    static constexpr const char* MusicVolumeParameter = "MusicVol";
+
+    explicit Application(ApplicationConfig config);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    static Application& Current();
+    static bool HasCurrent();
+
+    // Runs the frame's nine steps with the given real frame time.
+    void RunFrame(float unscaledSeconds);
+    void SetFocus(bool hasFocus);
+    bool HasFocus() const { return _hasFocus; }
+    // The application-quit event: components hear it, systems finish, the store is flushed.
+    void Quit();
+    // Asked by the game (for example the developer reset); the loop then quits.
+    void RequestQuit() { _quitRequested = true; }
+    bool IsQuitRequested() const { return _quitRequested; }
+
+    Log& GetLog() { return _log; }
+    Settings& GetSettings() { return _settings; }
+    const Settings& GetSettings() const { return _settings; }
+    Clock& GetClock() { return *_clock; }
+    Random& GetRandom() { return _random; }
+    Time& GetTime() { return _time; }
+    Invoker& GetInvoker() { return _invoker; }
+    RoutineScheduler& GetRoutines() { return _routines; }
+    SceneManager& GetSceneManager() { return *_sceneManager; }
+    Store& GetStore() { return *_store; }
+    Input& GetInput() { return _input; }
+    AudioMixer& GetAudioMixer() { return _audioMixer; }
+    GameServices& GetGameServices() { return *_gameServices; }
+    void SetGameServices(std::unique_ptr<GameServices> services) { _gameServices = std::move(services); }
+    bool IsHeadless() const { return _headless; }
+
+    template <class T> T& AddSystem(std::unique_ptr<T> system) {
+        T& added = *system;
+        _systems.push_back(std::move(system));
+        return added;
+    }
+    template <class T> T* GetSystem() const {
+        for (const auto& system : _systems) {
+            if (auto* found = dynamic_cast<T*>(system.get())) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    int GetTargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
+    bool IsScreenSleepDisabled() const { return _screenSleepDisabled; }
+    void SetScreenSleepDisabled(bool disabled) { _screenSleepDisabled = disabled; }
+    std::string GetVersion() const;
+
+    // A data file: the build's generated assets first, then the source tree's.
+    static std::filesystem::path AssetPath(const std::filesystem::path& relative);
+
+private:
+    Log _log;
+    Settings _settings;
+    std::unique_ptr<Clock> _clock;
+    Random _random;
+    Time _time;
+    Invoker _invoker;
+    RoutineScheduler _routines;
+    Input _input;
+    AudioMixer _audioMixer;
+    std::unique_ptr<Store> _store;
+    std::unique_ptr<GameServices> _gameServices;
+    std::unique_ptr<SceneManager> _sceneManager;
+    std::vector<std::unique_ptr<FrameSystem>> _systems;
+    double _fixedAccumulator = 0.0;
+    int _targetFrameRate = -1;
+    bool _screenSleepDisabled = false;
+    bool _hasFocus = true;
+    bool _quitRequested = false;
+    bool _quitDelivered = false;
+    bool _headless;
+};
+
+} // namespace engine

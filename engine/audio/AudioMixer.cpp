@@ -1,0 +1,14 @@
+#include "engine/audio/AudioMixer.h"
+
+namespace engine {
+
+void AudioMixer::SetFloat(std::string_view parameter, float decibels) {
+    _parameters.insert_or_assign(std::string(parameter), decibels);
+}
+
+float AudioMixer::GetFloat(std::string_view parameter) const {
+    const auto found = _parameters.find(parameter);
+    return found != _parameters.end() ? found->second : 0.0f;
+}
+
+} // namespace engine

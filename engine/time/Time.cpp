@@ -1,0 +1,26 @@
+#include "engine/time/Time.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Time::BeginFrame(float unscaledSeconds) {
+    _unscaledDeltaTime = std::clamp(unscaledSeconds, 0.0f, MaximumDeltaTime);
+    _deltaTime = _unscaledDeltaTime * _timeScale;
+    _frameDeltaTime = _deltaTime;
+    _time += _deltaTime;
+    _unscaledTime += _unscaledDeltaTime;
+    ++_frameCount;
+}
+
+void Time::EnterFixedStep() {
+    _inFixedStep = true;
+    _deltaTime = _fixedDeltaTime * _timeScale;
+}
+
+void Time::LeaveFixedStep() {
+    _inFixedStep = false;
+    _deltaTime = _frameDeltaTime;
+}
+
+} // namespace engine

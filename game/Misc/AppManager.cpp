@@ -1,0 +1,149 @@
+#include "game/Misc/AppManager.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "game/Misc/LevelManager.h"
+#include "game/Misc/MeterManager.h"
+#include "game/Misc/PlayerDataManager.h"
+#include "game/Misc/TimeManager.h"
+#include "game/Utils/Constants.h"
+
+namespace game {
+
+AppManager* AppManager::instance = nullptr;
+std::string AppManager::user_id;
+bool AppManager::devMode = false;
+bool AppManager::pointAtARButton = false;
+bool AppManager::hasShownPombleTipScreen = false;
+bool AppManager::hasShownDanceTipScreen = false;
+bool AppManager::hasShownCostumeTipScreen = false;
+std::string AppManager::language = "en-US";
+
+void AppManager::Awake() {
+    engine::Application& app = App();
+    if (instance != nullptr) {
+        app.GetSceneManager().Destroy(GetGameObject());
+        return;
+    }
+    instance = this;
+    app.GetSceneManager().MarkPersistent(GetGameObject());
+    devMode = app.GetSettings().GetBool("dev_mode", false);
+    sleepConfig.IdleSecondsUntilSleep = app.GetSettings().GetInt("idle_seconds_until_sleep", 10800);
+
+    _playerDataManager = GetGameObject().GetComponent<PlayerDataManager>();
+    EstablishIdentity();
+    _playerDataManager->Initialize();
+    WriteSettingDefaults();
+    InitialiseManagers();
+    app.GetStore().Flush();
+    Invoke("ApplySoundSettings", 0.01f, [this] { ApplySoundSettings(); });
+}
+
+void AppManager::Start() {
+    App().SetTargetFrameRate(60);
+    App().SetScreenSleepDisabled(true);
+}
+
+void AppManager::OnDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void AppManager::EstablishIdentity() {
+    engine::Application& app = App();
+    engine::Store& store = app.GetStore();
+    engine::Log& log = app.GetLog();
+    const std::string storedId = store.GetString(Constants::USER_ID);
+    if (storedId.empty()) {
+        log.Write("[init] 4");
+        user_id = engine::NewGuidText(app.GetRandom());
+        store.SetString(Constants::USER_ID, user_id);
+        return;
+    }
+    user_id = storedId;
+    log.Write("[init] 1");
+    if (!store.HasKey(Constants::TUTORIAL_COMPLETED)) {
+        return;
+    }
+    log.Write("[init] 2");
+    if (!_playerDataManager->GetIsTutorialCompleted()) {
+        log.Write("[init] 3");
+        store.DeleteAll();
+        store.SetString(Constants::USER_ID, user_id);
+    }
+}
+
+void AppManager::WriteSettingDefaults() {
+    engine::Store& store = App().GetStore();
+    if (!store.HasKey(Constants::TUTORIAL_COMPLETED)) {
+        store.SetString(Constants::TUTORIAL_COMPLETED, "false");
+    }
+    if (!store.HasKey(Constants::NOTIFICATIONS_ON)) {
+        store.SetInt(Constants::NOTIFICATIONS_ON, 1);
+    }
+    if (!store.HasKey(Constants::SOUNDS_ON)) {
+        store.SetInt(Constants::SOUNDS_ON, 1);
+        SetSoundMixerOn(true);
+    }
+    if (!store.HasKey(Constants::MUSIC_ON)) {
+        store.SetInt(Constants::MUSIC_ON, 1);
+        SetMusicMixerOn(true);
+    }
+}
+
+// The order is relied on: later steps read the first-login flag and the previous login date.
+void AppManager::InitialiseManagers() {
+    engine::GameObject& self = GetGameObject();
+    meterManager = self.GetComponent<MeterManager>();
+    meterManager->InitializeMeterKeys();
+    levelManager = self.GetComponent<LevelManager>();
+    levelManager->InitialiseLevelKeys();
+    timeManager = self.GetComponent<TimeManager>();
+}
+
+void AppManager::ApplySoundSettings() {
+    const engine::Store& store = App().GetStore();
+    SetSoundMixerOn(store.GetInt(Constants::SOUNDS_ON) == 1);
+    SetMusicMixerOn(store.GetInt(Constants::MUSIC_ON) == 1);
+}
+
+void AppManager::SetSoundMixerOn(bool on) {
+    engine::Application& app = App();
+    app.GetAudioMixer().SetFloat(engine::Application::SoundVolumeParameter,
+                                 on ? 0.0f : engine::AudioMixer::SilentDecibels);
+    app.GetLog().Write(on ? "[sound on]" : "[sound off]");
+}
+
+void AppManager::SetMusicMixerOn(bool on) {
+    App().GetAudioMixer().SetFloat(engine::Application::MusicVolumeParameter,
+                                   on ? 0.0f : engine::AudioMixer::SilentDecibels);
+}
+
+bool AppManager::PayCandyForEnergy() {
+    engine::Store& store = App().GetStore();
+    if (!store.HasKey(Constants::CANDY) || store.GetInt(Constants::CANDY) <= 2) {
+        return false;
+    }
+    if (_playerDataManager->GetIsTutorialCompleted()) {
+        store.SetInt(Constants::CANDY, store.GetInt(Constants::CANDY) - 3);
+    }
+    meterManager->IncreaseSleep(50);
+    return true;
+}
+
+void AppManager::SignInGameServices() {
+    engine::Application& app = App();
+    engine::GameServices& services = app.GetGameServices();
+    engine::Log& log = app.GetLog();
+    if (services.IsLocalPlayerAuthenticated()) {
+        log.Write("already Signed-In");
+        log.Write("Local User Details : " + services.DescribeLocalPlayer());
+        log.Write("InitCloudServices");
+        return;
+    }
+    log.Write("start sign-in");
+    services.AuthenticateLocalPlayer();
+}
+
+} // namespace game

@@ -1,0 +1,99 @@
+#include "game/Misc/LevelManager.h"
+
+#include <string>
+
+#include "engine/app/Application.h"
+#include "game/Utils/Constants.h"
+
+namespace game {
+namespace {
+
+struct LevelRow {
+    int level;
+    int xpToReach;
+    int cones;
+    int candy;
+    LevelManager::UnlockTriple unlocks;
+};
+
+constexpr int None = -1;
+
+// Level 0 exists only for the unlock lists, which are indexed by level.
+constexpr LevelRow LevelTable[] = {
+    {1, 50, 10, 2, {None, None, None}},  {2, 75, 10, 2, {None, None, None}},
+    {3, 100, 10, 2, {None, 3, None}},    {4, 150, 10, 2, {7, 13, None}},
+    {5, 200, 10, 2, {None, 7, None}},    {6, 300, 10, 2, {None, 1, None}},
+    {7, 475, 10, 2, {None, 7, None}},    {8, 700, 10, 2, {None, 6, None}},
+    {9, 900, 10, 2, {None, 11, None}},   {10, 1150, 15, 3, {6, None, None}},
+    {11, 1400, 15, 3, {None, 8, None}},  {12, 1650, 15, 3, {None, 16, None}},
+    {13, 1900, 15, 3, {None, 18, None}}, {14, 2250, 15, 3, {None, 14, None}},
+    {15, 2750, 15, 3, {3, None, None}},  {16, 3000, 15, 3, {None, 19, None}},
+    {17, 3250, 15, 3, {None, 9, None}},  {18, 3500, 15, 3, {None, 15, None}},
+    {19, 4000, 15, 3, {None, 2, None}},  {20, 4500, 15, 5, {None, 5, None}},
+};
+
+} // namespace
+
+LevelManager::LevelManager() {
+    Unlocks[0] = {None, None, None};
+    for (const LevelRow& row : LevelTable) {
+        levels[row.level] = row.xpToReach;
+        iceCreamReward[row.level] = row.cones;
+        candyReward[row.level] = row.candy;
+        Unlocks[row.level] = row.unlocks;
+    }
+}
+
+void LevelManager::InitialiseLevelKeys() {
+    engine::Store& store = App().GetStore();
+    if (!store.HasKey(Constants::PLAYER_LEVEL)) {
+        store.SetInt(Constants::PLAYER_LEVEL, 1);
+    }
+    if (!store.HasKey(Constants::CURRENT_XP)) {
+        store.SetInt(Constants::CURRENT_XP, 0);
+    }
+}
+
+void LevelManager::UpdateXP(int value) {
+    engine::Application& app = App();
+    engine::Store& store = app.GetStore();
+    app.GetLog().Write("[LevelManager] - UpdateXP: Added " + std::to_string(value));
+    const int level = store.GetInt(Constants::PLAYER_LEVEL);
+    const int xp = store.GetInt(Constants::CURRENT_XP);
+    if (level == GetTopLevel()) {
+        store.SetInt(Constants::CURRENT_XP, xp + value);
+        return;
+    }
+    const int next = level + 1;
+    const int threshold = levels.at(next);
+    if (xp + value < threshold) {
+        store.SetInt(Constants::CURRENT_XP, xp + value);
+        return;
+    }
+    updateLevel = true;
+    delayUpdatingCandyIceCream = true;
+    store.SetInt(Constants::PLAYER_LEVEL, next);
+    store.SetInt(Constants::CURRENT_XP, xp + value - threshold);
+    store.SetInt(Constants::ICECREAM, store.GetInt(Constants::ICECREAM) + iceCreamReward.at(next));
+    store.SetInt(Constants::CANDY, store.GetInt(Constants::CANDY) + candyReward.at(next));
+    // Seam: the analytics client reports the level-up here once it is in.
+}
+
+int LevelManager::GetCurrentPlayerLevel() const {
+    return App().GetStore().GetInt(Constants::PLAYER_LEVEL);
+}
+
+int LevelManager::GetCurrentXP() const {
+    return App().GetStore().GetInt(Constants::CURRENT_XP);
+}
+
+std::vector<int> LevelManager::UnlockColumn(std::size_t column) const {
+    std::vector<int> ids;
+    ids.reserve(Unlocks.size());
+    for (int level = 0; level < static_cast<int>(Unlocks.size()); ++level) {
+        ids.push_back(Unlocks.at(level)[column]);
+    }
+    return ids;
+}
+
+} // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+// The player's level (1 to 20), the XP towards the next one, and what each level pays out
+// and unlocks.
+class LevelManager final : public engine::Component {
+public:
+    using UnlockTriple = std::array<int, 3>; // pet id, bestie id, costume id; -1 for none
+
+    LevelManager();
+
+    void InitialiseLevelKeys();
+    void UpdateXP(int value);
+    int GetLevelXP(int level) const { return levels.at(level); }
+    int GetCurrentPlayerLevel() const;
+    int GetCurrentXP() const;
+    int GetTopLevel() const { return static_cast<int>(levels.size()); }
+    const std::map<int, UnlockTriple>& GetUnlocks() const { return Unlocks; }
+    std::vector<int> GetPombleUnlockInfo() const { return UnlockColumn(0); }
+    std::vector<int> GetBestieUnlockInfo() const { return UnlockColumn(1); }
+    std::vector<int> GetCostumeUnlockInfo() const { return UnlockColumn(2); }
+    const UnlockTriple& GetUnlockArray(int lvl) const { return Unlocks.at(lvl); }
+    int GetIceCreamReward(int level) const { return iceCreamReward.at(level); }
+    int GetCandyReward(int level) const { return candyReward.at(level); }
+
+    bool updateLevel = false;
+    bool delayUpdatingCandyIceCream = false;
+
+private:
+    std::vector<int> UnlockColumn(std::size_t column) const;
+
+    std::map<int, int> levels;
+    std::map<int, int> iceCreamReward;
+    std::map<int, int> candyReward;
+    std::map<int, UnlockTriple> Unlocks;
+};
+
+} // namespace game

@@ -1,0 +1,205 @@
+#include "game/Misc/MeterManager.h"
+
+#include <algorithm>
+
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "game/Misc/AppManager.h"
+#include "game/Misc/LevelManager.h"
+#include "game/Misc/PlayerDataManager.h"
+#include "game/Misc/TimeManager.h"
+#include "game/Utils/Constants.h"
+
+namespace game {
+namespace {
+
+constexpr const char* IsSleepingValue = "isSleeping";
+constexpr const char* NotSleepingValue = "notSleeping";
+constexpr const char* DecreaseHungerCall = "DecreaseHungerOverTime";
+constexpr const char* DecreaseSleepCall = "DecreaseSleepOverTime";
+constexpr const char* IncreaseSleepCall = "IncreaseSleepOverTime";
+
+struct MeterDefault {
+    const char* key;
+    int freshValue;
+};
+
+constexpr MeterDefault MeterDefaults[] = {
+    {Constants::SLEEP_METER, 20},
+    {Constants::HUNGER_METER, 30},
+    {Constants::HAPPY_METER, 30},
+    {Constants::BESTIE_METER, 30},
+};
+
+} // namespace
+
+void MeterManager::Awake() {
+    timeManager = GetGameObject().GetComponent<TimeManager>();
+}
+
+void MeterManager::Start() {
+    CalculateMeterChanges();
+}
+
+int MeterManager::ReadMeter(const char* key) const {
+    return App().GetStore().GetInt(key);
+}
+
+int MeterManager::GetSleepPercentage() const {
+    return ReadMeter(Constants::SLEEP_METER);
+}
+
+int MeterManager::GetHungerPercentage() const {
+    return ReadMeter(Constants::HUNGER_METER);
+}
+
+int MeterManager::GetPombleHappinessPercentage() const {
+    return ReadMeter(Constants::HAPPY_METER);
+}
+
+int MeterManager::GetBestieHappinessPercentage() const {
+    return ReadMeter(Constants::BESTIE_METER);
+}
+
+bool MeterManager::IsSleeping() const {
+    return App().GetStore().GetString(Constants::IS_SLEEPING) == IsSleepingValue;
+}
+
+int MeterManager::GetSecondsToFullEnergy() const {
+    return 100 * secondsToGainOneEnergy - secondsToGainOneEnergy * GetSleepPercentage();
+}
+
+void MeterManager::InitializeMeterKeys() {
+    engine::Store& store = App().GetStore();
+    for (const MeterDefault& meter : MeterDefaults) {
+        if (!store.HasKey(meter.key)) {
+            store.SetInt(meter.key, meter.freshValue);
+        } else if (store.GetInt(meter.key) > 100) {
+            store.SetInt(meter.key, 100);
+        } else if (store.GetInt(meter.key) < 0) {
+            store.SetInt(meter.key, 0);
+        }
+    }
+    if (!store.HasKey(Constants::IS_SLEEPING)) {
+        store.SetString(Constants::IS_SLEEPING, NotSleepingValue);
+    }
+}
+
+void MeterManager::CalculateMeterChanges() {
+    const int secondsAway = timeManager->GetTimeSinceLastTimePlayedInSeconds();
+    if (secondsAway < 0) {
+        App().GetLog().Write("[MeterManager] the clock went back " + std::to_string(-secondsAway) +
+                             " seconds since the last save");
+    }
+    CatchUpEnergy(secondsAway);
+    LowerMeterBy(Constants::HUNGER_METER, secondsAway / secondsToLoseOneHunger);
+    LowerMeterBy(Constants::HAPPY_METER, secondsAway / secondsToLoseOnePombleHappiness);
+    LowerMeterBy(Constants::BESTIE_METER, secondsAway / secondsToLoseOneBestieHappiness);
+    if (!IsInvoking(DecreaseHungerCall)) {
+        InvokeRepeating(DecreaseHungerCall, secondsToLoseOneHunger, secondsToLoseOneHunger,
+                        [this] { DecreaseHungerOverTime(); });
+    }
+}
+
+// A negative time away (a clock set back) raises the meters by the same rule, never past 100.
+void MeterManager::LowerMeterBy(const char* key, int amount) {
+    App().GetStore().SetInt(key, std::clamp(ReadMeter(key) - amount, 0, 100));
+}
+
+void MeterManager::CatchUpEnergy(int secondsAway) {
+    AppManager& hub = *AppManager::instance;
+    if (!hub.GetPlayerDataManager().GetIsTutorialCompleted()) {
+        return;
+    }
+    int energy = GetSleepPercentage();
+    const int idleSeconds = hub.GetSleepConfig().IdleSecondsUntilSleep;
+    if (IsSleeping() || secondsAway >= idleSeconds) {
+        if (!IsSleeping()) {
+            FallAsleepWhileAway();
+            secondsAway -= idleSeconds;
+        }
+        const int gained = std::min(secondsAway / secondsToGainOneEnergy, 100 - energy);
+        // A clock set back can make the gain negative; experience is never taken away.
+        hub.GetLevelManager().UpdateXP(std::max(gained, 0));
+        energy += gained;
+    } else {
+        energy -= secondsAway / secondsToLoseOneEnergy;
+    }
+    App().GetStore().SetInt(Constants::SLEEP_METER, std::clamp(energy, 0, 100));
+}
+
+void MeterManager::FallAsleepWhileAway() {
+    // Seam: with the home screen in, a registered screen manager puts the pet to bed through its
+    // sleep gauge and shows the bedroom; without one the gauge reads this flag when it starts.
+    App().GetStore().SetString(Constants::IS_SLEEPING, IsSleepingValue);
+}
+
+void MeterManager::PutToSleep() {
+    CancelInvoke(DecreaseSleepCall);
+    InvokeRepeating(IncreaseSleepCall, secondsToGainOneEnergy, secondsToGainOneEnergy,
+                    [this] { IncreaseSleepOverTime(); });
+    App().GetStore().SetString(Constants::IS_SLEEPING, IsSleepingValue);
+}
+
+void MeterManager::WakeUp() {
+    CancelInvoke(DecreaseSleepCall);
+    CancelInvoke(IncreaseSleepCall);
+    StartDecreasingSleep(secondsToLoseOneEnergy);
+    App().GetStore().SetString(Constants::IS_SLEEPING, NotSleepingValue);
+}
+
+void MeterManager::UpdatePlayingMinigame(bool isPlayingMinigame) {
+    App().GetLog().Write(std::string("<MeterManager> - UpdatePlayingMinigame: ") +
+                         (isPlayingMinigame ? "True" : "False"));
+    CancelInvoke(DecreaseSleepCall);
+    StartDecreasingSleep(isPlayingMinigame ? secondsToLoseOneEnergyInMinigame : secondsToLoseOneEnergy);
+}
+
+void MeterManager::StartDecreasingSleep(int periodSeconds) {
+    InvokeRepeating(DecreaseSleepCall, static_cast<float>(periodSeconds), static_cast<float>(periodSeconds),
+                    [this] { DecreaseSleepOverTime(); });
+}
+
+void MeterManager::RaiseMeter(const char* key, int amount) {
+    App().GetStore().SetInt(key, std::min(ReadMeter(key) + amount, 100));
+}
+
+void MeterManager::IncreaseSleep(int energyGained) {
+    RaiseMeter(Constants::SLEEP_METER, energyGained);
+}
+
+void MeterManager::IncreaseHungerMeter(int hungerGained) {
+    RaiseMeter(Constants::HUNGER_METER, hungerGained);
+}
+
+void MeterManager::IncreasePombleHappiness(int happinessGained) {
+    RaiseMeter(Constants::HAPPY_METER, happinessGained);
+}
+
+void MeterManager::IncreaseBestieHappiness(int happinessGained) {
+    RaiseMeter(Constants::BESTIE_METER, happinessGained);
+}
+
+void MeterManager::DecreaseHungerOverTime() {
+    const int fullness = GetHungerPercentage();
+    if (fullness > 0) {
+        App().GetStore().SetInt(Constants::HUNGER_METER, fullness - 1);
+    }
+}
+
+void MeterManager::DecreaseSleepOverTime() {
+    const int energy = GetSleepPercentage();
+    if (energy > 0) {
+        App().GetStore().SetInt(Constants::SLEEP_METER, energy - 1);
+    }
+}
+
+void MeterManager::IncreaseSleepOverTime() {
+    const int energy = GetSleepPercentage();
+    if (energy <= 98) {
+        AppManager::instance->GetLevelManager().UpdateXP(1);
+        App().GetStore().SetInt(Constants::SLEEP_METER, energy + 1);
+    }
+}
+
+} // namespace game

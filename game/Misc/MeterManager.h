@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class TimeManager;
+
+// The pet's four needs: the rules by which they fall while the game runs, catch up for the time
+// away, and rise when others ask. Also owns the asleep flag and the energy timers.
+class MeterManager final : public engine::Component {
+public:
+    static constexpr int secondsToGainOneEnergy = 63;
+    static constexpr int secondsToLoseOneEnergy = 36;
+    static constexpr int secondsToLoseOneEnergyInMinigame = 18;
+    static constexpr int secondsToLoseOneHunger = 180;
+    static constexpr int secondsToLoseOnePombleHappiness = 120;
+    static constexpr int secondsToLoseOneBestieHappiness = 60;
+
+    void Awake() override;
+    void Start() override;
+
+    int GetSleepPercentage() const;
+    int GetHungerPercentage() const;
+    int GetPombleHappinessPercentage() const;
+    int GetBestieHappinessPercentage() const;
+    bool IsSleeping() const;
+    int GetSecondsToFullEnergy() const;
+
+    void InitializeMeterKeys();
+    void CalculateMeterChanges();
+    void PutToSleep();
+    void WakeUp();
+    void UpdatePlayingMinigame(bool isPlayingMinigame);
+    void IncreaseSleep(int energyGained);
+    void IncreaseHungerMeter(int hungerGained);
+    void IncreasePombleHappiness(int happinessGained);
+    void IncreaseBestieHappiness(int happinessGained);
+
+private:
+    void CatchUpEnergy(int secondsAway);
+    void FallAsleepWhileAway();
+    void StartDecreasingSleep(int periodSeconds);
+    void DecreaseHungerOverTime();
+    void DecreaseSleepOverTime();
+    void IncreaseSleepOverTime();
+    int ReadMeter(const char* key) const;
+    void RaiseMeter(const char* key, int amount);
+    void LowerMeterBy(const char* key, int amount);
+
+    TimeManager* timeManager = nullptr;
+};
+
+} // namespace game

@@ -1,0 +1,54 @@
+#include "game/Misc/TimeManager.h"
+
+#include <cmath>
+
+#include "engine/app/Application.h"
+#include "game/Misc/AppManager.h"
+#include "game/Misc/MeterManager.h"
+#include "game/Utils/Constants.h"
+
+namespace game {
+
+void TimeManager::Awake() {
+    engine::Store& store = App().GetStore();
+    currentTimeinSeconds = GetCurrentTime();
+    lastTimePlayed = store.HasKey(Constants::LAST_TIME_PLAYED) ? store.GetInt(Constants::LAST_TIME_PLAYED)
+                                                               : currentTimeinSeconds;
+    if (!store.HasKey(Constants::FIRST_TIME_PLAYED)) {
+        store.SetInt(Constants::FIRST_TIME_PLAYED, static_cast<int>(currentTimeinSeconds));
+        store.Flush();
+    }
+}
+
+void TimeManager::OnApplicationQuit() {
+    SaveLastTimePlayed();
+}
+
+void TimeManager::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) {
+        SaveLastTimePlayed();
+        return;
+    }
+    currentTimeinSeconds = GetCurrentTime();
+    if (AppManager::instance != nullptr) {
+        AppManager::instance->GetMeterManager().CalculateMeterChanges();
+    }
+}
+
+double TimeManager::GetCurrentTime() const {
+    return static_cast<double>(App().GetClock().NowUnixSeconds());
+}
+
+int TimeManager::GetTimeSinceLastTimePlayedInSeconds() const {
+    return static_cast<int>(currentTimeinSeconds - lastTimePlayed);
+}
+
+void TimeManager::SaveLastTimePlayed() {
+    currentTimeinSeconds = GetCurrentTime();
+    lastTimePlayed = currentTimeinSeconds;
+    engine::Store& store = App().GetStore();
+    store.SetInt(Constants::LAST_TIME_PLAYED, static_cast<int>(lastTimePlayed));
+    store.Flush();
+}
+
+} // namespace game

@@ -1,0 +1,15 @@
+#include "game/Scenes/GameRegistry.h"
+
+#include "engine/core/SceneManager.h"
+#include "game/Scenes/MasterScene.h"
+#include "game/Scenes/SceneNames.h"
+#include "game/Scenes/SplashScene.h"
+
+namespace game {
+
+void RegisterGame(engine::SceneManager& scenes) {
+    scenes.RegisterScene(SceneNames::Splash, BuildSplashScene);
+    scenes.RegisterScene(SceneNames::Master, BuildMasterScene);
+}
+
+} // namespace game

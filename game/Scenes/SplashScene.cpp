@@ -1,0 +1,14 @@
+#include "game/Scenes/SplashScene.h"
+
+#include "engine/core/SceneManager.h"
+#include "game/Scenes/ApplicationObject.h"
+#include "game/UI/SplashScreenController.h"
+
+namespace game {
+
+void BuildSplashScene(engine::SceneManager& scenes) {
+    BuildApplicationObject(scenes);
+    scenes.CreateObject("SplashScreen").AddComponent<SplashScreenController>();
+}
+
+} // namespace game
