@@ -44,10 +44,20 @@ void AppManager::Start() {
     App().SetScreenSleepDisabled(true);
 }
 
+// The hub lives as long as the process; tests that run several sessions in one process start
+// each with the process-wide values of a fresh launch.
 void AppManager::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
+    if (instance != this) {
+        return;
     }
+    instance = nullptr;
+    user_id.clear();
+    devMode = false;
+    pointAtARButton = false;
+    hasShownPombleTipScreen = false;
+    hasShownDanceTipScreen = false;
+    hasShownCostumeTipScreen = false;
+    language = "en-US";
 }
 
 void AppManager::EstablishIdentity() {

@@ -1,0 +1,94 @@
+#include "support/GameHarness.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace testing_support {
+
+GameHarness::GameHarness()
+    : GameHarness(Options{}) {}
+
+GameHarness::GameHarness(Options options)
+    : _options(std::move(options)) {
+    if (_options.dataDir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pomble-test-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot make a temporary folder");
+        }
+        _dataDir = pattern;
+        _ownsDataDir = true;
+    } else {
+        _dataDir = _options.dataDir;
+    }
+    Start(_options.clock);
+}
+
+GameHarness::~GameHarness() {
+    _driver.reset();
+    _session.reset();
+    if (_ownsDataDir) {
+        std::error_code ignored;
+        std::filesystem::remove_all(_dataDir, ignored);
+    }
+}
+
+void GameHarness::Start(const std::string& clockText) {
+    app::LaunchOptions launch;
+    launch.headless = true;
+    launch.dataDir = _dataDir;
+    launch.clock = clockText;
+    launch.utcOffsetSeconds = _options.utcOffsetSeconds;
+    launch.utcOffsetGiven = true;
+    launch.seed = _options.seed;
+    launch.settingOverrides = _options.settings;
+    std::string error;
+    _session = app::GameSession::Create(launch, error);
+    if (!_session) {
+        throw std::runtime_error(error);
+    }
+    _driver = std::make_unique<app::HeadlessDriver>(*_session, _out, _errors);
+}
+
+std::string GameHarness::ClockText(double unixSeconds) const {
+    const engine::DateTime local = engine::DateTime::FromUnixSeconds(
+        static_cast<std::int64_t>(std::floor(unixSeconds)), _options.utcOffsetSeconds);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", local.year, local.month, local.day,
+                  local.hour, local.minute, local.second);
+    return buffer;
+}
+
+void GameHarness::Wait(double seconds) {
+    RunFrames(std::lround(seconds / _session->GetFrameSeconds()));
+}
+
+std::string GameHarness::Command(const std::string& line) {
+    _out.str("");
+    _errors.str("");
+    _driver->Execute(line);
+    EXPECT_EQ(_errors.str(), "") << "command: " << line;
+    return _out.str();
+}
+
+void GameHarness::Restart(double secondsLater, const std::vector<std::string>& extraSettings) {
+    App().Quit();
+    const double stoppedAt = Clock().NowUnixPrecise();
+    _driver.reset();
+    _session.reset();
+    _options.settings.insert(_options.settings.end(), extraSettings.begin(), extraSettings.end());
+    Start(ClockText(stoppedAt + secondsLater));
+}
+
+void GameHarness::Crash() {
+    _stoppedAt = Clock().NowUnixPrecise();
+    _driver.reset();
+    _session.reset();
+}
+
+void GameHarness::StartAgain(double secondsLater) {
+    Start(ClockText(_stoppedAt + secondsLater));
+}
+
+} // namespace testing_support

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/GameSession.h"
+#include "app/HeadlessDriver.h"
+#include "engine/clock/ManualClock.h"
+
+namespace testing_support {
+
+// Boots the whole game headless on a manual clock and a store in a temporary folder, and drives
+// it like the headless driver does: frames, waits, time in the background, restarts.
+class GameHarness {
+public:
+    struct Options {
+        std::string clock = "2026-01-05 09:00:00";
+        int utcOffsetSeconds = 0;
+        std::uint64_t seed = 1;
+        std::vector<std::string> settings; // "name=value"
+        std::filesystem::path dataDir;     // empty: a fresh temporary folder, removed afterwards
+    };
+
+    GameHarness();
+    explicit GameHarness(Options options);
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    engine::Application& App() { return _session->GetApplication(); }
+    engine::Store& Store() { return App().GetStore(); }
+    engine::ManualClock& Clock() { return *_session->GetManualClock(); }
+    engine::Log& Log() { return App().GetLog(); }
+    app::HeadlessDriver& Driver() { return *_driver; }
+    const std::filesystem::path& DataDir() const { return _dataDir; }
+
+    void RunFrames(long count) { _driver->RunFrames(count); }
+    void Wait(double seconds);
+    // A driver command; returns what it printed. Failing commands fail the test.
+    std::string Command(const std::string& line);
+    // Quits (the quit event), then starts again on the same store `secondsLater` on the clock.
+    void Restart(double secondsLater, const std::vector<std::string>& extraSettings = {});
+    // Drops the running game without the quit event, as if the process died.
+    void Crash();
+    // Starts a new game on the same folder after a crash; the clock goes on from where it was.
+    void StartAgain(double secondsLater);
+
+private:
+    void Start(const std::string& clockText);
+    std::string ClockText(double unixSeconds) const;
+
+    Options _options;
+    std::filesystem::path _dataDir;
+    bool _ownsDataDir = false;
+    double _stoppedAt = 0.0;
+    std::unique_ptr<app::GameSession> _session;
+    std::ostringstream _out;
+    std::ostringstream _errors;
+    std::unique_ptr<app::HeadlessDriver> _driver;
+};
+
+} // namespace testing_support
