@@ -402,8 +402,13 @@ void SceneManager::BuildScene(const std::string& name) {
     ++_buildDepth;
     _builders.at(name)(*this);
     --_buildDepth;
-    for (GameObject* root : _activeScene->GetRootObjects()) {
-        FinishBuilding(*root);
+    // A builder may already have moved some of its objects to the persistent scene.
+    for (Scene* scene : {_activeScene.get(), _persistentScene.get()}) {
+        for (GameObject* root : scene->GetRootObjects()) {
+            if (!root->_built) {
+                FinishBuilding(*root);
+            }
+        }
     }
 }
 

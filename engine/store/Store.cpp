@@ -42,7 +42,10 @@ std::unique_ptr<Store> Store::Open(const std::filesystem::path& file, Log& log) 
     if (store->OpenDatabase() && store->LoadValues()) {
         return store;
     }
-    const std::string reason = store->_database != nullptr ? sqlite3_errmsg(store->_database) : "cannot open";
+    const std::string reason = store->_database == nullptr ? "cannot open"
+                               : sqlite3_errcode(store->_database) != SQLITE_OK
+                                   ? sqlite3_errmsg(store->_database)
+                                   : "not a save file of this game";
     store->CloseDatabase();
     store->_values.clear();
     store->MoveDamagedFileAside(reason);
@@ -59,12 +62,29 @@ bool Store::OpenDatabase() {
         return false;
     }
     sqlite3_busy_timeout(_database, 2000);
+    if (IsForeignDatabase()) {
+        return false;
+    }
     return Execute("PRAGMA journal_mode=WAL") && Execute("PRAGMA synchronous=FULL") && Execute(CreateTable) &&
            sqlite3_prepare_v2(
                _database, "INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value) VALUES(?, ?, ?, ?)",
                -1, &_upsert, nullptr) == SQLITE_OK &&
            sqlite3_prepare_v2(_database, "DELETE FROM prefs WHERE key = ?", -1, &_remove, nullptr) ==
                SQLITE_OK;
+}
+
+bool Store::IsForeignDatabase() {
+    // A database with tables of its own but none of ours belongs to something else.
+    sqlite3_stmt* query = nullptr;
+    if (sqlite3_prepare_v2(_database,
+                           "SELECT count(*), sum(name = 'prefs') FROM sqlite_master WHERE type = 'table'", -1,
+                           &query, nullptr) != SQLITE_OK) {
+        return true;
+    }
+    const bool foreign = sqlite3_step(query) != SQLITE_ROW ||
+                         (sqlite3_column_int(query, 0) > 0 && sqlite3_column_int(query, 1) == 0);
+    sqlite3_finalize(query);
+    return foreign;
 }
 
 bool Store::LoadValues() {

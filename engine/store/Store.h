@@ -49,6 +49,7 @@ public:
 private:
     Store(std::filesystem::path file, Log& log);
     bool OpenDatabase();
+    bool IsForeignDatabase();
     bool LoadValues();
     void CloseDatabase();
     void MoveDamagedFileAside(const std::string& reason);

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/log/Log.h"
+#include "engine/store/Store.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using testing_support::TempDir;
+
+class StoreTest : public ::testing::Test {
+protected:
+    std::unique_ptr<engine::Store> Open() { return engine::Store::Open(dir / "store.db", log); }
+
+    TempDir dir;
+    engine::Log log;
+};
+
+TEST_F(StoreTest, MissingKeysReadAsZeroOrTheDefault) {
+    const auto store = Open();
+    EXPECT_EQ(store->GetInt("Candy"), 0);
+    EXPECT_EQ(store->GetString("lastPlayDate"), "");
+    EXPECT_EQ(store->GetString("lastPlayDate", "none"), "none");
+    EXPECT_FALSE(store->HasKey("Candy"));
+    store->SetInt("Candy", 5);
+    store->SetString("isSleeping", "notSleeping");
+    EXPECT_TRUE(store->HasKey("Candy"));
+    EXPECT_EQ(store->GetInt("Candy"), 5);
+    EXPECT_EQ(store->GetString("isSleeping"), "notSleeping");
+    // A key of the other kind reads as missing, but exists.
+    EXPECT_EQ(store->GetInt("isSleeping"), 0);
+    EXPECT_EQ(store->GetString("Candy", "x"), "x");
+}
+
+TEST_F(StoreTest, FlushedValuesComeBackAfterReopening) {
+    {
+        const auto store = Open();
+        store->SetInt("Candy", -7);
+        store->SetInt("Big", 2147483647);
+        store->SetString("user_id", "ab'c\"d; DROP TABLE prefs;--");
+        store->SetString("empty", "");
+        ASSERT_TRUE(store->Flush());
+    }
+    const auto store = Open();
+    EXPECT_EQ(store->GetInt("Candy"), -7);
+    EXPECT_EQ(store->GetInt("Big"), 2147483647);
+    EXPECT_EQ(store->GetString("user_id"), "ab'c\"d; DROP TABLE prefs;--");
+    EXPECT_TRUE(store->HasKey("empty"));
+    EXPECT_EQ(store->Entries().size(), 4u);
+}
+
+TEST_F(StoreTest, DeleteAllEmptiesTheFileAtTheNextFlush) {
+    {
+        const auto store = Open();
+        store->SetInt("a", 1);
+        store->SetInt("b", 2);
+        ASSERT_TRUE(store->Flush());
+        store->DeleteAll();
+        store->SetString("user_id", "kept");
+        EXPECT_FALSE(store->HasKey("a"));
+        ASSERT_TRUE(store->Flush());
+    }
+    const auto store = Open();
+    ASSERT_EQ(store->Entries().size(), 1u);
+    EXPECT_EQ(store->GetString("user_id"), "kept");
+}
+
+TEST_F(StoreTest, AProcessKilledBetweenFlushesLeavesTheLastFlush) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        engine::Log childLog;
+        const auto store = engine::Store::Open(dir / "store.db", childLog);
+        store->SetInt("Candy", 10);
+        store->SetString("isSleeping", "isSleeping");
+        store->Flush();
+        store->SetInt("Candy", 99);
+        store->SetInt("Unflushed", 1);
+        std::raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const auto store = Open();
+    EXPECT_EQ(store->GetInt("Candy"), 10);
+    EXPECT_EQ(store->GetString("isSleeping"), "isSleeping");
+    EXPECT_FALSE(store->HasKey("Unflushed"));
+}
+
+TEST_F(StoreTest, AFileThatIsNotAStoreIsMovedAsideAndTheGameStartsEmpty) {
+    const std::string garbage = "this is not a database, just some bytes\n";
+    { std::ofstream(dir / "store.db") << garbage; }
+    const auto store = Open();
+    EXPECT_TRUE(store->Entries().empty());
+    ASSERT_EQ(log.GetLines().size(), 1u);
+    const std::string& line = log.GetLines().front();
+    EXPECT_NE(line.find((dir / "store.db").string()), std::string::npos) << line;
+    EXPECT_NE(line.find("store.db.damaged-"), std::string::npos) << line;
+
+    std::filesystem::path aside;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        if (entry.path().filename().string().starts_with("store.db.damaged-") &&
+            entry.path().extension() != ".db-wal") {
+            aside = entry.path();
+        }
+    }
+    ASSERT_FALSE(aside.empty());
+    std::ifstream kept(aside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), garbage);
+
+    store->SetInt("Candy", 5);
+    ASSERT_TRUE(store->Flush());
+    EXPECT_EQ(Open()->GetInt("Candy"), 5);
+}
+
+TEST_F(StoreTest, ADatabaseOfSomethingElseIsNotTakenOver) {
+    // An SQLite file with a table of its own but no prefs.
+    const std::string command = "sqlite3 " + (dir / "store.db").string() + " 'CREATE TABLE notes(text TEXT)'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const auto store = Open();
+    EXPECT_TRUE(store->Entries().empty());
+    EXPECT_TRUE(log.Contains("not a save file of this game"));
+}
+
+TEST_F(StoreTest, AMemoryStoreKeepsValuesWithoutAFile) {
+    const auto store = engine::Store::Open({}, log);
+    store->SetInt("Candy", 3);
+    EXPECT_TRUE(store->Flush());
+    EXPECT_EQ(store->GetInt("Candy"), 3);
+}
+
+} // namespace
