@@ -60,6 +60,7 @@ std::unique_ptr<GameSession> GameSession::Create(const LaunchOptions& options, s
         if (!clock) {
             return nullptr;
         }
+        clock->SetTicksPerSecond(options.fps);
         session->_manualClock = clock.get();
         config.clock = std::move(clock);
     } else {

@@ -109,7 +109,7 @@ void HeadlessDriver::RunFrame(const std::function<void(engine::Input&)>& feed) {
     }
     app.RunFrame(_session.GetFrameSeconds());
     if (engine::ManualClock* clock = _session.GetManualClock()) {
-        clock->Advance(_session.GetFrameSeconds());
+        clock->Tick();
     }
 }
 

@@ -15,9 +15,18 @@ std::filesystem::path BenchFolder() {
     return folder;
 }
 
+// A store file of its own, without what an earlier run left.
+std::filesystem::path FreshFile(const char* name) {
+    const std::filesystem::path file = BenchFolder() / name;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::remove(file.string() + suffix);
+    }
+    return file;
+}
+
 void BM_StoreGetInt(benchmark::State& state) {
     engine::Log log;
-    const auto store = engine::Store::Open(BenchFolder() / "get.db", log);
+    const auto store = engine::Store::Open(FreshFile("get.db"), log);
     for (int i = 0; i < 200; ++i) {
         store->SetInt("Key_" + std::to_string(i), i);
     }
@@ -30,7 +39,7 @@ BENCHMARK(BM_StoreGetInt);
 
 void BM_StoreSetInt(benchmark::State& state) {
     engine::Log log;
-    const auto store = engine::Store::Open(BenchFolder() / "set.db", log);
+    const auto store = engine::Store::Open(FreshFile("set.db"), log);
     const std::string key = "Candy";
     int value = 0;
     for (auto _ : state) {
@@ -41,8 +50,7 @@ BENCHMARK(BM_StoreSetInt);
 
 void BM_StoreFlush10(benchmark::State& state) {
     engine::Log log;
-    const std::filesystem::path file = BenchFolder() / "flush.db";
-    const auto store = engine::Store::Open(file, log);
+    const auto store = engine::Store::Open(FreshFile("flush.db"), log);
     int value = 0;
     for (auto _ : state) {
         for (int i = 0; i < 10; ++i) {

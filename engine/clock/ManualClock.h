@@ -11,16 +11,22 @@ public:
     // Starts at a local date and time in the given zone.
     static ManualClock AtLocal(const DateTime& local, int utcOffsetSeconds);
 
-    double NowUnixPrecise() const override { return _unixSeconds; }
+    double NowUnixPrecise() const override;
     int UtcOffsetSeconds(double) const override { return _utcOffsetSeconds; }
 
-    void Advance(double seconds) { _unixSeconds += seconds; }
-    void SetUnixSeconds(double unixSeconds) { _unixSeconds = unixSeconds; }
+    // Frames move the clock in whole ticks, so that N frames at N per second are exactly one
+    // second, however many frames have run.
+    void SetTicksPerSecond(int ticksPerSecond) { _ticksPerSecond = ticksPerSecond; }
+    void Tick() { ++_ticks; }
+    void Advance(double seconds) { _baseSeconds += seconds; }
+    void SetUnixSeconds(double unixSeconds);
     void SetLocal(const DateTime& local);
     void SetUtcOffsetSeconds(int offset) { _utcOffsetSeconds = offset; }
 
 private:
-    double _unixSeconds;
+    double _baseSeconds;
+    std::int64_t _ticks = 0;
+    int _ticksPerSecond = 60;
     int _utcOffsetSeconds;
 };
 

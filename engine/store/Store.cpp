@@ -15,7 +15,7 @@ constexpr int KindString = 1;
 
 const char* const CreateTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, int_value INTEGER, "
-    "text_value TEXT)";
+    "text_value TEXT) WITHOUT ROWID";
 
 std::string TimestampSuffix() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -65,7 +65,8 @@ bool Store::OpenDatabase() {
     if (IsForeignDatabase()) {
         return false;
     }
-    return Execute("PRAGMA journal_mode=WAL") && Execute("PRAGMA synchronous=FULL") && Execute(CreateTable) &&
+    return Execute("PRAGMA journal_mode=WAL") && Execute("PRAGMA synchronous=FULL") &&
+           Execute("PRAGMA wal_autocheckpoint=64") && Execute(CreateTable) &&
            sqlite3_prepare_v2(
                _database, "INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value) VALUES(?, ?, ?, ?)",
                -1, &_upsert, nullptr) == SQLITE_OK &&

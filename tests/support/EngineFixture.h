@@ -36,7 +36,7 @@ public:
         for (int i = 0; i < count; ++i) {
             app_->GetInput().BeginFrame();
             app_->RunFrame(FrameSeconds);
-            clock_->Advance(FrameSeconds);
+            clock_->Tick();
         }
     }
     void Wait(double seconds) { RunFrames(static_cast<int>(seconds / FrameSeconds + 0.5)); }

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "support/TempDir.h"
+
+namespace {
+
+using testing_support::TempDir;
+
+struct DriverRun {
+    std::string out;
+    int exitCode;
+};
+
+// Runs the real executable headless on a script, as a player's bug report would.
+DriverRun RunScript(const TempDir& dir, const std::string& script, const std::string& options) {
+    const std::filesystem::path file = dir / "script.txt";
+    std::ofstream(file) << script;
+    const std::string command = std::string(POMBLE_EXECUTABLE) + " --headless --data-dir " +
+                                (dir / "data").string() + " --seed 3 " + options + " --script " +
+                                file.string() + " 2>" + (dir / "errors.txt").string();
+    DriverRun run{"", 0};
+    FILE* pipe = popen(command.c_str(), "r");
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
+        run.out += buffer.data();
+    }
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string Line(const std::string& out, const std::string& prefix) {
+    const std::size_t at = out.find("\n" + prefix);
+    if (at == std::string::npos) {
+        return out.starts_with(prefix) ? out.substr(0, out.find('\n')) : "";
+    }
+    const std::size_t start = at + 1;
+    return out.substr(start, out.find('\n', start) - start);
+}
+
+TEST(HeadlessDriver, AFreshStartReachesTheHomeWithTheFreshSave) {
+    TempDir dir;
+    const DriverRun run =
+        RunScript(dir, "wait 3\nscene\nstore dump\nquit\n", "--clock \"2026-03-07 18:05:09\"");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.starts_with("scn_master\n")) << run.out;
+    for (const char* expected :
+         {"BestieMeter=30", "Candy=5", "CurrentXP=0", "HappyMeter=30", "HungerMeter=30", "IceCreamCones=100",
+          "PlayerLevel=1", "SleepMeter=20", "TutorialCompleted=\"false\"", "firstTimePlayed=1772906709",
+          "isSleeping=\"notSleeping\"", "lastPlayDate=\"03/07/2026 18:05:09\"", "musicOn=1",
+          "notificationsOn=1", "soundsOn=1"}) {
+        EXPECT_NE(run.out.find(std::string("\n") + expected + "\n"), std::string::npos) << expected;
+    }
+    EXPECT_EQ(Line(run.out, "user_id=").size(), std::string("user_id=\"\"").size() + 36);
+}
+
+TEST(HeadlessDriver, AStartAfterTheTutorialCatchesUpForTheHourAway) {
+    TempDir dir;
+    const DriverRun first = RunScript(dir,
+                                      "store set TutorialCompleted string true\nstore set SleepMeter int 60\n"
+                                      "wait 3\nstore get user_id\nquit\n",
+                                      "--clock \"2026-03-07 18:00:00\"");
+    ASSERT_EQ(first.exitCode, 0);
+    const DriverRun second = RunScript(dir, "store get lastTimePlayed\nwait 1\nstore dump\nquit\n",
+                                       "--clock \"2026-03-07 19:00:03\"");
+    EXPECT_EQ(second.exitCode, 0);
+    // Saved on quit, three seconds into the first run.
+    EXPECT_TRUE(second.out.starts_with("1772906403\n")) << second.out;
+    EXPECT_NE(second.out.find("\nSleepMeter=0\n"), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("\nHungerMeter=10\n"), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("\nHappyMeter=0\n"), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("\nTutorialCompleted=\"true\"\n"), std::string::npos);
+    // The identity stays.
+    EXPECT_EQ("user_id=" + first.out, Line(second.out, "user_id=") + "\n");
+}
+
+TEST(HeadlessDriver, ADamagedSaveFileGivesALogLineAndAFreshStart) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "store.db") << "garbage garbage garbage";
+    const DriverRun run = RunScript(dir, "log\nstore get Candy\n", "");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("could not be read"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\n5\n"), std::string::npos) << run.out;
+}
+
+TEST(HeadlessDriver, AnswersAndErrors) {
+    TempDir dir;
+    const DriverRun run =
+        RunScript(dir,
+                  "# a comment\necho hello there\nstore get NoSuchKey\nstore set Name string two words\n"
+                  "store get Name\nactive ApplicationManager\nactive Nobody\nfrobnicate\nwait -1\n"
+                  "store set Candy int lots\nscene\n",
+                  "");
+    EXPECT_EQ(run.out, "hello there\n<absent>\n\"two words\"\ntrue\nfalse\nscn_splash\n");
+    EXPECT_EQ(run.exitCode, 2);
+    std::ifstream errors(dir / "errors.txt");
+    const std::string text(std::istreambuf_iterator<char>(errors), {});
+    EXPECT_NE(text.find("error: unknown command frobnicate"), std::string::npos) << text;
+    EXPECT_NE(text.find("error: wait wants a number of seconds"), std::string::npos) << text;
+    EXPECT_NE(text.find("error: store set int wants a 32-bit integer"), std::string::npos) << text;
+}
+
+TEST(HeadlessDriver, BadOptionsAreRefused) {
+    TempDir dir;
+    EXPECT_EQ(RunScript(dir, "", "--clock yesterday").exitCode, 2);
+    EXPECT_EQ(RunScript(dir, "", "--utc-offset 5").exitCode, 2);
+    EXPECT_EQ(RunScript(dir, "", "--fps 0").exitCode, 2);
+}
+
+} // namespace

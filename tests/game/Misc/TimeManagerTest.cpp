@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "game/Misc/AppManager.h"
+#include "game/Misc/TimeManager.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+using testing_support::GameHarness;
+
+game::TimeManager& Clock() {
+    return game::AppManager::instance->GetTimeManager();
+}
+
+TEST(TimeManager, AFirstStartHasNoTimeAwayAndRecordsTheFirstStart) {
+    GameHarness game;
+    EXPECT_EQ(Clock().GetTimeSinceLastTimePlayedInSeconds(), 0);
+    EXPECT_EQ(game.Store().GetInt("firstTimePlayed"), 1767603600);
+    EXPECT_DOUBLE_EQ(Clock().GetCurrentTime(), 1767603600.0);
+}
+
+TEST(TimeManager, AnHourClosedIsAnHourAway) {
+    GameHarness game;
+    game.Store().SetString("TutorialCompleted", "true");
+    game.Wait(10);
+    game.Restart(3600);
+    EXPECT_EQ(game.Store().GetInt("lastTimePlayed"), 1767603610);
+    EXPECT_EQ(Clock().GetTimeSinceLastTimePlayedInSeconds(), 3600);
+    // The first start's time stays the first start's.
+    EXPECT_EQ(game.Store().GetInt("firstTimePlayed"), 1767603600);
+}
+
+TEST(TimeManager, TimeInTheBackgroundIsAwayFromTheMomentFocusWasLost) {
+    GameHarness game;
+    game.Wait(30);
+    game.App().SetFocus(false);
+    EXPECT_EQ(game.Store().GetInt("lastTimePlayed"), 1767603630);
+    game.Clock().Advance(600);
+    game.App().SetFocus(true);
+    EXPECT_EQ(Clock().GetTimeSinceLastTimePlayedInSeconds(), 600);
+    EXPECT_EQ(game.Store().GetInt("lastTimePlayed"), 1767603630);
+}
+
+TEST(TimeManager, SavingIsDurableAtOnce) {
+    GameHarness game;
+    game.Store().SetString("TutorialCompleted", "true");
+    game.Wait(5);
+    Clock().SaveLastTimePlayed();
+    game.Crash();
+    game.StartAgain(0);
+    EXPECT_EQ(game.Store().GetInt("lastTimePlayed"), 1767603605);
+}
+
+TEST(TimeManager, AClockSetBackGivesANegativeTimeAway) {
+    GameHarness game;
+    game.Store().SetString("TutorialCompleted", "true");
+    game.Restart(-7200);
+    EXPECT_EQ(Clock().GetTimeSinceLastTimePlayedInSeconds(), -7200);
+}
+
+} // namespace
