@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <atomic>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -45,6 +46,34 @@ std::unique_ptr<Picture> Picture::Create(int width, int height) {
     }
     SDL_FillRect(surface, nullptr, 0);
     return std::unique_ptr<Picture>(new Picture(surface));
+}
+
+bool Picture::CopyFrom(const Picture& source) {
+    if (source.Width() != Width() || source.Height() != Height()) {
+        return false;
+    }
+    const int rowBytes = Width() * 4;
+    for (int y = 0; y < Height(); ++y) {
+        std::memcpy(static_cast<Uint8*>(_surface->pixels) + y * _surface->pitch,
+                    static_cast<const Uint8*>(source._surface->pixels) + y * source._surface->pitch,
+                    static_cast<std::size_t>(rowBytes));
+    }
+    MarkChanged();
+    return true;
+}
+
+std::uint32_t Picture::PixelAt(int x, int y) const {
+    const Uint8* pixel = static_cast<const Uint8*>(_surface->pixels) + y * _surface->pitch + x * 4;
+    return (std::uint32_t(pixel[0]) << 24) | (std::uint32_t(pixel[1]) << 16) | (std::uint32_t(pixel[2]) << 8) | pixel[3];
+}
+
+void Picture::SetPixel(int x, int y, std::uint32_t rgba) {
+    Uint8* pixel = static_cast<Uint8*>(_surface->pixels) + y * _surface->pitch + x * 4;
+    pixel[0] = static_cast<Uint8>(rgba >> 24);
+    pixel[1] = static_cast<Uint8>(rgba >> 16);
+    pixel[2] = static_cast<Uint8>(rgba >> 8);
+    pixel[3] = static_cast<Uint8>(rgba);
+    MarkChanged();
 }
 
 int Picture::Width() const {

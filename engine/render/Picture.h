@@ -28,6 +28,11 @@ public:
     // After the pixels were written: backends upload them again.
     void MarkChanged() { ++_version; }
     SDL_Surface* Surface() const { return _surface; }
+    // Copies the pixels of a picture of the same size; false for a different size.
+    bool CopyFrom(const Picture& source);
+    // The pixel at (x, y) from the top-left as 0xRRGGBBAA.
+    std::uint32_t PixelAt(int x, int y) const;
+    void SetPixel(int x, int y, std::uint32_t rgba);
 
 private:
     explicit Picture(SDL_Surface* surface);

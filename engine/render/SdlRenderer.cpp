@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "engine/render/Picture.h"
 #include "engine/render/Screen.h"
@@ -17,6 +18,40 @@ constexpr std::uint64_t TextureLifetimeFrames = 600;
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+// SDL's software triangle filler loses precision on large textured triangles; below this area
+// (in screen pixels, squared) they map exactly.
+constexpr float MaxSoftwareTriangleArea = 32768.0f;
+
+float TriangleArea(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    return std::abs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                    (c.position.x - a.position.x) * (b.position.y - a.position.y)) *
+           0.5f;
+}
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    SDL_Vertex middle;
+    middle.position = {(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f};
+    middle.tex_coord = {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f};
+    middle.color = {static_cast<Uint8>((a.color.r + b.color.r) / 2), static_cast<Uint8>((a.color.g + b.color.g) / 2),
+                    static_cast<Uint8>((a.color.b + b.color.b) / 2), static_cast<Uint8>((a.color.a + b.color.a) / 2)};
+    return middle;
+}
+
+// Splits the triangle into four until each piece is small enough.
+void Subdivide(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, std::vector<SDL_Vertex>& out) {
+    if (TriangleArea(a, b, c) <= MaxSoftwareTriangleArea) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    const SDL_Vertex ab = Midpoint(a, b);
+    const SDL_Vertex bc = Midpoint(b, c);
+    const SDL_Vertex ca = Midpoint(c, a);
+    Subdivide(a, ab, ca, out);
+    Subdivide(ab, b, bc, out);
+    Subdivide(ca, bc, c, out);
+    Subdivide(ab, bc, ca, out);
 }
 
 SDL_Rect ToSdlRect(const Rect& rect) {
@@ -40,6 +75,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, bool ownsR
     : _renderer(renderer)
     , _target(target)
     , _ownsRenderer(ownsRenderer) {
+    SDL_RendererInfo info;
+    _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_RenderSetLogicalSize(_renderer, Screen::Width, Screen::Height);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
@@ -132,8 +169,17 @@ void SdlRenderer::DrawTriangles(const Picture* picture, std::span<const Vertex> 
         _scratch[i].color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
         _scratch[i].tex_coord = {v.uv.x, v.uv.y};
     }
-    SDL_RenderGeometry(_renderer, texture, _scratch.data(), static_cast<int>(_scratch.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    if (!_software || texture == nullptr) {
+        SDL_RenderGeometry(_renderer, texture, _scratch.data(), static_cast<int>(_scratch.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        return;
+    }
+    _subdivided.clear();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        Subdivide(_scratch[static_cast<std::size_t>(indices[i])], _scratch[static_cast<std::size_t>(indices[i + 1])],
+                  _scratch[static_cast<std::size_t>(indices[i + 2])], _subdivided);
+    }
+    SDL_RenderGeometry(_renderer, texture, _subdivided.data(), static_cast<int>(_subdivided.size()), nullptr, 0);
 }
 
 void SdlRenderer::End() {

@@ -49,6 +49,8 @@ private:
     bool _ownsRenderer;
     std::unordered_map<std::uint64_t, CachedTexture> _textures;
     std::vector<SDL_Vertex> _scratch;
+    std::vector<SDL_Vertex> _subdivided;
+    bool _software = false;
     std::uint64_t _frame = 0;
 };
 

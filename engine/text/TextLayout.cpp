@@ -23,11 +23,11 @@ std::size_t CodePointLength(unsigned char lead) {
 
 class LineBreaker {
 public:
-    LineBreaker(const FontMetrics& font, int size, float maxWidth, std::vector<TextLine>& lines)
+    LineBreaker(const FontMetrics& font, int size, float maxWidth, TextLayout& layout)
         : _font(font)
         , _size(size)
         , _maxWidth(maxWidth)
-        , _lines(lines) {}
+        , _layout(layout) {}
 
     void AddParagraph(std::string_view paragraph) {
         std::size_t at = 0;
@@ -64,6 +64,7 @@ private:
             const std::size_t length = std::min(CodePointLength(static_cast<unsigned char>(word[at])), word.size() - at);
             const std::string candidate = _current + std::string(word.substr(at, length));
             if (!_current.empty() && !Fits(candidate)) {
+                _layout.brokeWords = true;
                 Push();
                 continue;
             }
@@ -73,14 +74,14 @@ private:
     }
 
     void Push() {
-        _lines.push_back({_current, _font.Width(_current, _size)});
+        _layout.lines.push_back({_current, _font.Width(_current, _size)});
         _current.clear();
     }
 
     const FontMetrics& _font;
     int _size;
     float _maxWidth;
-    std::vector<TextLine>& _lines;
+    TextLayout& _layout;
     std::string _current;
 };
 
@@ -94,7 +95,7 @@ TextLayout LayOutAtSize(const FontMetrics& font, std::string_view text, const Te
         const std::size_t end = std::min(text.find('\n', at), text.size());
         const std::string_view paragraph = text.substr(at, end - at);
         if (settings.wrap) {
-            LineBreaker(font, size, box.x, layout.lines).AddParagraph(paragraph);
+            LineBreaker(font, size, box.x, layout).AddParagraph(paragraph);
         } else {
             layout.lines.push_back({std::string(paragraph), font.Width(paragraph, size)});
         }
@@ -109,7 +110,7 @@ TextLayout LayOutAtSize(const FontMetrics& font, std::string_view text, const Te
 }
 
 bool FitsBox(const TextLayout& layout, glm::vec2 box) {
-    return layout.width <= box.x && layout.height <= box.y;
+    return !layout.brokeWords && layout.width <= box.x && layout.height <= box.y;
 }
 
 } // namespace

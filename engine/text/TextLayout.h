@@ -17,7 +17,7 @@ struct TextLine {
 // A text broken into lines for a box: explicit line breaks always, words wrapped at the box's
 // width when wrapping is on (a word longer than a line is broken between characters, which is
 // also how texts without spaces wrap), and with auto-size the largest size from min to max
-// at which the text fits the box.
+// at which the text fits the box without breaking a word (the smallest size when none does).
 struct TextLayout {
     struct Settings {
         int fontSize = 40;
@@ -33,6 +33,8 @@ struct TextLayout {
     float lineHeight = 0.0f; // distance between two lines' tops
     float width = 0.0f;
     float height = 0.0f;
+    // A word did not fit on a line and was broken between its characters.
+    bool brokeWords = false;
 
     static TextLayout Compute(const FontMetrics& font, std::string_view text, const Settings& settings, glm::vec2 box);
 };
