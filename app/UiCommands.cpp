@@ -48,7 +48,8 @@ void RegisterUiCommands(HeadlessDriver& driver) {
         if (a.rest.empty()) {
             return "click wants an object name";
         }
-        const engine::GameObject* object = driver.GetSession().GetApplication().GetSceneManager().FindByName(a.rest);
+        const engine::GameObject* object =
+            driver.GetSession().GetApplication().GetSceneManager().FindByName(a.rest);
         const std::optional<glm::vec2> centre = CentreOf(object);
         if (!centre) {
             return "no active UI object " + a.rest;

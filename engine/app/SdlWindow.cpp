@@ -105,7 +105,8 @@ bool SdlWindow::PumpEvents(Application& app) {
             }
             break;
         case SDL_MOUSEWHEEL:
-            input.FeedScroll(event.wheel.preciseY * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f));
+            input.FeedScroll(event.wheel.preciseY *
+                             (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -165,7 +166,8 @@ void SdlWindow::HandleFinger(const SDL_Event& event, Application& app) {
             return;
         }
         int id = 1;
-        while (std::any_of(_fingers.begin(), _fingers.end(), [id](const auto& entry) { return entry.second == id; })) {
+        while (std::any_of(_fingers.begin(), _fingers.end(),
+                           [id](const auto& entry) { return entry.second == id; })) {
             ++id;
         }
         _fingers[finger] = id;
@@ -236,7 +238,8 @@ float SdlWindow::PaceFrame(int framesPerSecond) {
             SDL_Delay(static_cast<Uint32>((frameSeconds - elapsed) * 1000.0));
         }
         // The last fraction of a millisecond is spun so the cap holds on coarse timers.
-        while (static_cast<double>(SDL_GetPerformanceCounter() - _lastFrameCounter) / frequency < frameSeconds) {
+        while (static_cast<double>(SDL_GetPerformanceCounter() - _lastFrameCounter) / frequency <
+               frameSeconds) {
         }
     }
     const std::uint64_t now = SDL_GetPerformanceCounter();

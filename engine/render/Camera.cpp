@@ -34,7 +34,8 @@ const std::vector<Camera*>& Camera::Enabled() {
 void Camera::OnEnable() {
     std::vector<Camera*>& cameras = EnabledCameras();
     cameras.push_back(this);
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
 void Camera::OnDisable() {
@@ -59,7 +60,8 @@ glm::mat4 Camera::GetWorldToCameraMatrix() const {
 }
 
 glm::vec3 Camera::CameraToViewport(const glm::vec3& p) const {
-    const float halfHeight = orthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) * 0.5f) * p.z;
+    const float halfHeight =
+        orthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) * 0.5f) * p.z;
     const float halfWidth = halfHeight * GetAspect();
     if (halfHeight == 0.0f) {
         return {0.5f, 0.5f, p.z};
@@ -68,7 +70,8 @@ glm::vec3 Camera::CameraToViewport(const glm::vec3& p) const {
 }
 
 glm::vec3 Camera::ViewportToCamera(const glm::vec3& v) const {
-    const float halfHeight = orthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) * 0.5f) * v.z;
+    const float halfHeight =
+        orthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) * 0.5f) * v.z;
     const float halfWidth = halfHeight * GetAspect();
     return {(v.x - 0.5f) * 2.0f * halfWidth, (v.y - 0.5f) * 2.0f * halfHeight, v.z};
 }

@@ -64,7 +64,8 @@ bool Picture::CopyFrom(const Picture& source) {
 
 std::uint32_t Picture::PixelAt(int x, int y) const {
     const Uint8* pixel = static_cast<const Uint8*>(_surface->pixels) + y * _surface->pitch + x * 4;
-    return (std::uint32_t(pixel[0]) << 24) | (std::uint32_t(pixel[1]) << 16) | (std::uint32_t(pixel[2]) << 8) | pixel[3];
+    return (std::uint32_t(pixel[0]) << 24) | (std::uint32_t(pixel[1]) << 16) |
+           (std::uint32_t(pixel[2]) << 8) | pixel[3];
 }
 
 void Picture::SetPixel(int x, int y, std::uint32_t rgba) {

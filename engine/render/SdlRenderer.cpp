@@ -34,8 +34,9 @@ SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
     SDL_Vertex middle;
     middle.position = {(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f};
     middle.tex_coord = {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f};
-    middle.color = {static_cast<Uint8>((a.color.r + b.color.r) / 2), static_cast<Uint8>((a.color.g + b.color.g) / 2),
-                    static_cast<Uint8>((a.color.b + b.color.b) / 2), static_cast<Uint8>((a.color.a + b.color.a) / 2)};
+    middle.color = {
+        static_cast<Uint8>((a.color.r + b.color.r) / 2), static_cast<Uint8>((a.color.g + b.color.g) / 2),
+        static_cast<Uint8>((a.color.b + b.color.b) / 2), static_cast<Uint8>((a.color.a + b.color.a) / 2)};
     return middle;
 }
 
@@ -170,16 +171,18 @@ void SdlRenderer::DrawTriangles(const Picture* picture, std::span<const Vertex> 
         _scratch[i].tex_coord = {v.uv.x, v.uv.y};
     }
     if (!_software || texture == nullptr) {
-        SDL_RenderGeometry(_renderer, texture, _scratch.data(), static_cast<int>(_scratch.size()), indices.data(),
-                           static_cast<int>(indices.size()));
+        SDL_RenderGeometry(_renderer, texture, _scratch.data(), static_cast<int>(_scratch.size()),
+                           indices.data(), static_cast<int>(indices.size()));
         return;
     }
     _subdivided.clear();
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        Subdivide(_scratch[static_cast<std::size_t>(indices[i])], _scratch[static_cast<std::size_t>(indices[i + 1])],
+        Subdivide(_scratch[static_cast<std::size_t>(indices[i])],
+                  _scratch[static_cast<std::size_t>(indices[i + 1])],
                   _scratch[static_cast<std::size_t>(indices[i + 2])], _subdivided);
     }
-    SDL_RenderGeometry(_renderer, texture, _subdivided.data(), static_cast<int>(_subdivided.size()), nullptr, 0);
+    SDL_RenderGeometry(_renderer, texture, _subdivided.data(), static_cast<int>(_subdivided.size()), nullptr,
+                       0);
 }
 
 void SdlRenderer::End() {
@@ -212,15 +215,16 @@ bool SdlRenderer::SaveFrame(const std::filesystem::path& file) {
         int height = 0;
         SDL_GetRendererOutputSize(_renderer, &width, &height);
         readBack = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-        if (readBack == nullptr ||
-            SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, readBack->pixels, readBack->pitch) != 0) {
+        if (readBack == nullptr || SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                                        readBack->pixels, readBack->pitch) != 0) {
             SDL_FreeSurface(readBack);
             return false;
         }
         frame = readBack;
     }
     const std::string name = file.string();
-    const int result = WantsJpeg(file) ? IMG_SaveJPG(frame, name.c_str(), 90) : IMG_SavePNG(frame, name.c_str());
+    const int result =
+        WantsJpeg(file) ? IMG_SaveJPG(frame, name.c_str(), 90) : IMG_SavePNG(frame, name.c_str());
     SDL_FreeSurface(readBack);
     return result == 0;
 }

@@ -9,7 +9,6 @@
 
 namespace engine {
 
-
 // Sprites by name ("ui/button_pink" is art/ui/button_pink.png), loaded once and kept for the
 // whole process. A missing sprite is logged once and then drawn as nothing.
 class SpriteLibrary {

@@ -28,7 +28,9 @@ public:
     // (columns + 1) x (rows + 1) points, row by row from the bottom.
     std::vector<glm::vec3>& GetVertices() { return _vertices; }
     const std::vector<glm::vec3>& GetRestVertices() const { return _rest; }
-    glm::vec3& VertexAt(int column, int row) { return _vertices[static_cast<std::size_t>(row * (_columns + 1) + column)]; }
+    glm::vec3& VertexAt(int column, int row) {
+        return _vertices[static_cast<std::size_t>(row * (_columns + 1) + column)];
+    }
 
     void Draw(const Camera& camera, Renderer& renderer, std::vector<Vertex>& scratch) const override;
 

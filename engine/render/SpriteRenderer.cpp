@@ -46,7 +46,8 @@ void SpriteRenderer::Draw(const Camera& camera, Renderer& renderer, std::vector<
     const float u1 = 1.0f - u0;
     const float v0 = flipY ? 0.0f : 1.0f; // the picture's bottom row
     const float v1 = 1.0f - v0;
-    const std::array<glm::vec2, 4> uvs{glm::vec2(u0, v0), glm::vec2(u1, v0), glm::vec2(u1, v1), glm::vec2(u0, v1)};
+    const std::array<glm::vec2, 4> uvs{glm::vec2(u0, v0), glm::vec2(u1, v0), glm::vec2(u1, v1),
+                                       glm::vec2(u0, v1)};
 
     const glm::mat4 worldToCamera = camera.GetWorldToCameraMatrix();
     const Transform& transform = GetTransform();

@@ -16,7 +16,11 @@ namespace {
 Uint32 NextCodePoint(std::string_view text, std::size_t& at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(at);
-    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    std::size_t length = lead < 0x80           ? 1
+                         : (lead >> 5) == 0x6  ? 2
+                         : (lead >> 4) == 0xE  ? 3
+                         : (lead >> 3) == 0x1E ? 4
+                                               : 0;
     if (length == 0 || at + length > text.size()) {
         ++at;
         return 0xFFFD;
@@ -121,9 +125,10 @@ std::unique_ptr<Picture> FontFace::Render(const TextLayout& layout, Alignment al
             continue;
         }
         SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_NONE);
-        SDL_Rect place{static_cast<int>(std::lround((layout.width - line.width) * HorizontalFraction(alignment))),
-                       static_cast<int>(std::lround(static_cast<float>(i) * layout.lineHeight)), rendered->w,
-                       rendered->h};
+        SDL_Rect place{
+            static_cast<int>(std::lround((layout.width - line.width) * HorizontalFraction(alignment))),
+            static_cast<int>(std::lround(static_cast<float>(i) * layout.lineHeight)), rendered->w,
+            rendered->h};
         SDL_BlitSurface(rendered, nullptr, picture->Surface(), &place);
         SDL_FreeSurface(rendered);
     }

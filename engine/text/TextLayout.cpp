@@ -43,7 +43,8 @@ private:
     bool Fits(std::string_view text) const { return _font.Width(text, _size) <= _maxWidth; }
 
     void AddWord(std::string_view word) {
-        const std::string candidate = _current.empty() ? std::string(word) : _current + " " + std::string(word);
+        const std::string candidate =
+            _current.empty() ? std::string(word) : _current + " " + std::string(word);
         if (Fits(candidate) || (_current.empty() && word.empty())) {
             _current = candidate;
             return;
@@ -61,7 +62,8 @@ private:
     void BreakLongWord(std::string_view word) {
         std::size_t at = 0;
         while (at < word.size()) {
-            const std::size_t length = std::min(CodePointLength(static_cast<unsigned char>(word[at])), word.size() - at);
+            const std::size_t length =
+                std::min(CodePointLength(static_cast<unsigned char>(word[at])), word.size() - at);
             const std::string candidate = _current + std::string(word.substr(at, length));
             if (!_current.empty() && !Fits(candidate)) {
                 _layout.brokeWords = true;

@@ -36,7 +36,8 @@ struct TextLayout {
     // A word did not fit on a line and was broken between its characters.
     bool brokeWords = false;
 
-    static TextLayout Compute(const FontMetrics& font, std::string_view text, const Settings& settings, glm::vec2 box);
+    static TextLayout Compute(const FontMetrics& font, std::string_view text, const Settings& settings,
+                              glm::vec2 box);
 };
 
 } // namespace engine

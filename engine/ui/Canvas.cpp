@@ -25,7 +25,8 @@ std::vector<Canvas*> Canvas::InDrawOrder() {
 void Canvas::Awake() {
     if (auto* rect = GetGameObject().GetComponent<RectTransform>()) {
         GetTransform().SetLocalPosition(glm::vec3(0.0f));
-        rect->Place({0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {ReferenceWidth, ReferenceHeight});
+        rect->Place({0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f},
+                    {ReferenceWidth, ReferenceHeight});
     }
 }
 

@@ -11,7 +11,8 @@ void CanvasPainter::Paint(Renderer& renderer) {
     UiTree::Walk(
         [this](GameObject& object, const glm::mat4& toScreen, const std::optional<Rect>&) {
             for (const auto& component : object.GetComponents()) {
-                if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic != nullptr && graphic->IsEnabled()) {
+                if (auto* graphic = dynamic_cast<Graphic*>(component.get());
+                    graphic != nullptr && graphic->IsEnabled()) {
                     graphic->Paint(_painter, toScreen);
                 }
             }

@@ -88,10 +88,10 @@ void Dropdown::Show() {
 
 GameObject& Dropdown::AddItem(GameObject& list, int index) {
     SceneManager& scenes = GetGameObject().GetSceneManager();
-    RectTransform& item =
-        UiFactory::CreateUiObject(scenes, GetGameObject().GetName() + "Item" + std::to_string(index), &list.GetTransform());
-    item.Place({0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -10.0f - itemHeight * static_cast<float>(index)},
-               {-20.0f, itemHeight});
+    RectTransform& item = UiFactory::CreateUiObject(
+        scenes, GetGameObject().GetName() + "Item" + std::to_string(index), &list.GetTransform());
+    item.Place({0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f},
+               {0.0f, -10.0f - itemHeight * static_cast<float>(index)}, {-20.0f, itemHeight});
     Image& background = item.GetGameObject().AddComponent<Image>();
     background.sprite = itemSprite;
     background.type = Image::Type::Sliced;

@@ -16,7 +16,8 @@ namespace {
 template <class T> T* FindHandler(GameObject* object, GameObject*& owner) {
     for (GameObject* at = object; at != nullptr;) {
         for (const auto& component : at->GetComponents()) {
-            if (auto* handler = dynamic_cast<T*>(component.get()); handler != nullptr && component->IsActiveAndEnabled()) {
+            if (auto* handler = dynamic_cast<T*>(component.get());
+                handler != nullptr && component->IsActiveAndEnabled()) {
                 owner = at;
                 return handler;
             }
@@ -69,8 +70,9 @@ Graphic* EventSystem::RaycastTopmost(glm::vec2 point) {
 bool EventSystem::PressBackButton() {
     Button* topmost = nullptr;
     UiTree::Walk([&](GameObject& object, const glm::mat4&, const std::optional<Rect>&) {
-        if (auto* button = object.GetComponent<Button>();
-            button != nullptr && button->isBackButton && button->IsActiveAndEnabled() && button->IsInteractable()) {
+        if (auto* button = object.GetComponent<Button>(); button != nullptr && button->isBackButton &&
+                                                          button->IsActiveAndEnabled() &&
+                                                          button->IsInteractable()) {
             topmost = button;
         }
     });
@@ -86,7 +88,8 @@ void EventSystem::BeginFrame() {
     if (input.WasBackPressed()) {
         PressBackButton();
     }
-    const bool active = input.WasPointerPressed() || input.WasPointerReleased() || input.GetScrollDelta() != 0.0f;
+    const bool active =
+        input.WasPointerPressed() || input.WasPointerReleased() || input.GetScrollDelta() != 0.0f;
     if (!active && !(_tracking && input.IsPointerHeld())) {
         return;
     }

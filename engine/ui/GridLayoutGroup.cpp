@@ -35,7 +35,8 @@ void GridLayoutGroup::Arrange(const std::vector<RectTransform*>& children) {
         child.SetSizeDelta(cellSize);
         const int column = i % columnCount;
         const int row = i / columnCount;
-        PlaceChild(child, start + glm::vec2(column * (cellSize.x + spacing.x), row * (cellSize.y + spacing.y)));
+        PlaceChild(child,
+                   start + glm::vec2(column * (cellSize.x + spacing.x), row * (cellSize.y + spacing.y)));
     }
 }
 

@@ -58,7 +58,8 @@ void Image::Paint(UiPainter& painter, const glm::mat4& toScreen) {
         return;
     }
     if (preserveAspect && resolved != nullptr) {
-        rect = FitAspect(rect, static_cast<float>(resolved->Width()) / static_cast<float>(resolved->Height()));
+        rect =
+            FitAspect(rect, static_cast<float>(resolved->Width()) / static_cast<float>(resolved->Height()));
     }
     std::vector<Vertex>& vertices = painter.Vertices();
     std::vector<int>& indices = painter.Indices();
@@ -70,8 +71,8 @@ void Image::Paint(UiPainter& painter, const glm::mat4& toScreen) {
         break;
     case Type::Sliced:
         if (resolved != nullptr) {
-            ImageGeometry::Sliced(rect, {resolved->Width(), resolved->Height()}, sliceBorder, drawColor, vertices,
-                                  indices);
+            ImageGeometry::Sliced(rect, {resolved->Width(), resolved->Height()}, sliceBorder, drawColor,
+                                  vertices, indices);
         } else {
             ImageGeometry::Simple(rect, drawColor, vertices, indices);
         }

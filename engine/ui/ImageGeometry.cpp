@@ -14,8 +14,8 @@ glm::vec2 UvAt(const Rect& rect, glm::vec2 point) {
     return {fraction.x, 1.0f - fraction.y};
 }
 
-void AddQuad(const Rect& rect, glm::vec2 low, glm::vec2 high, const Color& color, std::vector<Vertex>& vertices,
-             std::vector<int>& indices) {
+void AddQuad(const Rect& rect, glm::vec2 low, glm::vec2 high, const Color& color,
+             std::vector<Vertex>& vertices, std::vector<int>& indices) {
     const int first = static_cast<int>(vertices.size());
     for (const glm::vec2 corner : {low, glm::vec2(high.x, low.y), high, glm::vec2(low.x, high.y)}) {
         vertices.push_back({corner, color, UvAt(rect, corner)});
@@ -53,8 +53,8 @@ glm::vec2 Turn(glm::vec2 start, float angle, bool clockwise) {
     return {start.x * c - start.y * s, start.x * s + start.y * c};
 }
 
-void Radial(const Rect& rect, const ImageGeometry::Fill& fill, const Color& color, std::vector<Vertex>& vertices,
-            std::vector<int>& indices) {
+void Radial(const Rect& rect, const ImageGeometry::Fill& fill, const Color& color,
+            std::vector<Vertex>& vertices, std::vector<int>& indices) {
     const float sweep = std::clamp(fill.amount, 0.0f, 1.0f) * glm::two_pi<float>();
     const glm::vec2 start = RadialStart(fill.origin);
     const glm::vec2 centre = rect.Center();
@@ -88,8 +88,8 @@ void ImageGeometry::Simple(const Rect& rect, const Color& color, std::vector<Ver
     AddQuad(rect, rect.Min(), rect.Max(), color, vertices, indices);
 }
 
-void ImageGeometry::Sliced(const Rect& rect, glm::vec2 pictureSize, const glm::vec4& border, const Color& color,
-                           std::vector<Vertex>& vertices, std::vector<int>& indices) {
+void ImageGeometry::Sliced(const Rect& rect, glm::vec2 pictureSize, const glm::vec4& border,
+                           const Color& color, std::vector<Vertex>& vertices, std::vector<int>& indices) {
     const float shrinkX = std::min(1.0f, rect.width / std::max(border.x + border.z, 1e-6f));
     const float shrinkY = std::min(1.0f, rect.height / std::max(border.y + border.w, 1e-6f));
     const std::array<float, 4> xs{rect.x, rect.x + border.x * shrinkX, rect.Max().x - border.z * shrinkX,
@@ -112,8 +112,8 @@ void ImageGeometry::Sliced(const Rect& rect, glm::vec2 pictureSize, const glm::v
     }
 }
 
-void ImageGeometry::Filled(const Rect& rect, const Fill& fill, const Color& color, std::vector<Vertex>& vertices,
-                           std::vector<int>& indices) {
+void ImageGeometry::Filled(const Rect& rect, const Fill& fill, const Color& color,
+                           std::vector<Vertex>& vertices, std::vector<int>& indices) {
     const float amount = std::clamp(fill.amount, 0.0f, 1.0f);
     if (amount <= 0.0f) {
         return;

@@ -23,7 +23,8 @@ struct ImageGeometry {
         bool clockwise = true;
     };
 
-    static void Simple(const Rect& rect, const Color& color, std::vector<Vertex>& vertices, std::vector<int>& indices);
+    static void Simple(const Rect& rect, const Color& color, std::vector<Vertex>& vertices,
+                       std::vector<int>& indices);
     // `border` in pixels (left, bottom, right, top) of a picture `pictureSize` big; the corners
     // keep their size and shrink only when the rectangle is smaller than two borders.
     static void Sliced(const Rect& rect, glm::vec2 pictureSize, const glm::vec4& border, const Color& color,

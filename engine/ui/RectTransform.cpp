@@ -10,7 +10,8 @@
 namespace engine {
 namespace {
 
-void CollectAnchoredPositions(const Transform& transform, std::vector<std::pair<RectTransform*, glm::vec2>>& out) {
+void CollectAnchoredPositions(const Transform& transform,
+                              std::vector<std::pair<RectTransform*, glm::vec2>>& out) {
     for (const Transform* child : transform.GetChildren()) {
         if (auto* rect = child->GetGameObject().GetComponent<RectTransform>()) {
             out.emplace_back(rect, rect->GetAnchoredPosition());

@@ -31,8 +31,8 @@ public:
     // The size delta that gives this size.
     void SetSize(glm::vec2 size);
     // Everything at once, as a scene builder places an element.
-    RectTransform& Place(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 anchoredPosition,
-                         glm::vec2 sizeDelta);
+    RectTransform& Place(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
+                         glm::vec2 anchoredPosition, glm::vec2 sizeDelta);
     // Fills the parent, inset by the given margins.
     RectTransform& Stretch(float left = 0.0f, float bottom = 0.0f, float right = 0.0f, float top = 0.0f);
 

@@ -26,7 +26,8 @@ int SwipePager::GetPageCount() const {
     }
     int count = 0;
     for (const Transform* child : content->GetTransform().GetChildren()) {
-        if (child->GetGameObject().IsActiveSelf() && child->GetGameObject().GetComponent<RectTransform>() != nullptr) {
+        if (child->GetGameObject().IsActiveSelf() &&
+            child->GetGameObject().GetComponent<RectTransform>() != nullptr) {
             ++count;
         }
     }

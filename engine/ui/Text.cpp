@@ -112,8 +112,10 @@ void Text::Paint(UiPainter& painter, const glm::mat4& toScreen) {
     }
     const Rect box = rectTransform->GetLocalRect();
     const glm::vec2 size{static_cast<float>(_picture->Width()), static_cast<float>(_picture->Height())};
-    const float blockTop = box.y + (box.height - _layout.height) * VerticalFraction(_alignment) + _layout.height;
-    const glm::vec2 origin{box.x + (box.width - _layout.width) * HorizontalFraction(_alignment), blockTop - size.y};
+    const float blockTop =
+        box.y + (box.height - _layout.height) * VerticalFraction(_alignment) + _layout.height;
+    const glm::vec2 origin{box.x + (box.width - _layout.width) * HorizontalFraction(_alignment),
+                           blockTop - size.y};
     std::vector<Vertex>& vertices = painter.Vertices();
     std::vector<int>& indices = painter.Indices();
     vertices.clear();

@@ -7,7 +7,8 @@
 namespace engine {
 
 Toggle* ToggleGroup::GetActiveToggle() const {
-    const auto found = std::find_if(_toggles.begin(), _toggles.end(), [](const Toggle* t) { return t->IsOn(); });
+    const auto found =
+        std::find_if(_toggles.begin(), _toggles.end(), [](const Toggle* t) { return t->IsOn(); });
     return found != _toggles.end() ? *found : nullptr;
 }
 

@@ -13,8 +13,8 @@ Rect BoundsOf(const RectTransform& rect, const glm::mat4& toScreen) {
     const Rect local = rect.GetLocalRect();
     glm::vec2 low(1e30f);
     glm::vec2 high(-1e30f);
-    for (const glm::vec2 corner : {local.Min(), local.Max(), glm::vec2(local.x, local.Max().y),
-                                   glm::vec2(local.Max().x, local.y)}) {
+    for (const glm::vec2 corner :
+         {local.Min(), local.Max(), glm::vec2(local.x, local.Max().y), glm::vec2(local.Max().x, local.y)}) {
         const glm::vec2 onScreen = glm::vec2(toScreen * glm::vec4(corner, 0.0f, 1.0f));
         low = glm::min(low, onScreen);
         high = glm::max(high, onScreen);

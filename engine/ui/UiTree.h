@@ -16,7 +16,8 @@ class GameObject;
 // matrix and the clip rectangle of the masks above it. Layout groups are refreshed first.
 class UiTree {
 public:
-    using Visitor = std::function<void(GameObject& object, const glm::mat4& toScreen, const std::optional<Rect>& clip)>;
+    using Visitor =
+        std::function<void(GameObject& object, const glm::mat4& toScreen, const std::optional<Rect>& clip)>;
     // Called when the clip rectangle changes between two visited elements.
     using ClipChanged = std::function<void(const std::optional<Rect>& clip)>;
 

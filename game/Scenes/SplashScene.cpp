@@ -22,7 +22,8 @@ void BuildSplashVisuals(engine::SceneManager& scenes) {
     engine::Canvas& canvas = engine::UiFactory::CreateCanvas(scenes, "SplashCanvas");
     engine::Transform& screen = canvas.GetTransform();
 
-    engine::RectTransform& background = engine::UiFactory::CreateUiObject(scenes, "SplashBackground", &screen);
+    engine::RectTransform& background =
+        engine::UiFactory::CreateUiObject(scenes, "SplashBackground", &screen);
     background.Stretch();
     background.GetGameObject().AddComponent<engine::Image>().color = Palette::Cream;
 
@@ -42,8 +43,8 @@ void BuildSplashVisuals(engine::SceneManager& scenes) {
                                   {44.0f, 4.0f}, {150.0f, 158.0f}),
                    "splash/safety_icon");
     engine::Text& note = UiKit::Label(
-        UiKit::Element(scenes, "safetyText", safety.GetTransform(), {0.0f, 0.5f}, {0.0f, 0.5f}, {224.0f, 4.0f},
-                       {650.0f, 300.0f}),
+        UiKit::Element(scenes, "safetyText", safety.GetTransform(), {0.0f, 0.5f}, {0.0f, 0.5f},
+                       {224.0f, 4.0f}, {650.0f, 300.0f}),
         "Play safely! Take a break now and then, look up from the screen, and ask a grown-up before buying "
         "anything.",
         44, Palette::Plum, engine::Alignment::MiddleLeft);

@@ -12,8 +12,9 @@
 
 namespace game {
 
-engine::RectTransform& UiKit::Element(engine::SceneManager& scenes, std::string name, engine::Transform& parent,
-                                      glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
+engine::RectTransform& UiKit::Element(engine::SceneManager& scenes, std::string name,
+                                      engine::Transform& parent, glm::vec2 anchor, glm::vec2 pivot,
+                                      glm::vec2 position, glm::vec2 size) {
     engine::RectTransform& element = engine::UiFactory::CreateUiObject(scenes, std::move(name), &parent);
     element.Place(anchor, anchor, pivot, position, size);
     return element;
@@ -54,10 +55,11 @@ engine::Button& UiKit::TextButton(engine::SceneManager& scenes, engine::RectTran
     image.type = engine::Image::Type::Sliced;
     image.sliceBorder = glm::vec4(ButtonBorder);
     engine::Button& button = element.GetGameObject().AddComponent<engine::Button>();
-    engine::RectTransform& captionElement =
-        engine::UiFactory::CreateUiObject(scenes, element.GetGameObject().GetName() + "Label", &element.GetTransform());
+    engine::RectTransform& captionElement = engine::UiFactory::CreateUiObject(
+        scenes, element.GetGameObject().GetName() + "Label", &element.GetTransform());
     captionElement.Stretch(30.0f, 22.0f, 30.0f, 12.0f);
-    engine::Text& label = Label(captionElement, caption, 48, Palette::Plum, engine::Alignment::MiddleCenter, true);
+    engine::Text& label =
+        Label(captionElement, caption, 48, Palette::Plum, engine::Alignment::MiddleCenter, true);
     label.SetAutoSize(true, 24, 48);
     return button;
 }

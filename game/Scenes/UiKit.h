@@ -24,8 +24,9 @@ struct UiKit {
     static constexpr float ButtonBorder = 60.0f;
 
     // An element placed by anchors, pivot, position and size (see RectTransform::Place).
-    static engine::RectTransform& Element(engine::SceneManager& scenes, std::string name, engine::Transform& parent,
-                                          glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position, glm::vec2 size);
+    static engine::RectTransform& Element(engine::SceneManager& scenes, std::string name,
+                                          engine::Transform& parent, glm::vec2 anchor, glm::vec2 pivot,
+                                          glm::vec2 position, glm::vec2 size);
     static engine::Image& Picture(engine::RectTransform& element, const std::string& sprite);
     // A nine-sliced panel sprite ("ui/panel", "ui/popup_panel") over the element.
     static engine::Image& Panel(engine::RectTransform& element, const std::string& sprite);

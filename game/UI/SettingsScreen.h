@@ -45,7 +45,8 @@ private:
     std::string VersionText() const;
     // Stores the toggle's state as 1 or 0 under the key, switches the mixer channel, logs the
     // new value and flushes.
-    void SaveToggle(const engine::Toggle* toggle, const char* key, const char* logName, MixerSwitch mixerSwitch);
+    void SaveToggle(const engine::Toggle* toggle, const char* key, const char* logName,
+                    MixerSwitch mixerSwitch);
 };
 
 } // namespace game

@@ -20,7 +20,8 @@ void LerpTo::Update() {
     elapsedTime += App().GetTime().DeltaTime();
     engine::Transform& transform = GetTransform();
     const glm::vec3 position = transform.GetPosition();
-    transform.SetPosition(position + (targetPos - position) * std::clamp(elapsedTime * lerpSpeed, 0.0f, 1.0f));
+    transform.SetPosition(position +
+                          (targetPos - position) * std::clamp(elapsedTime * lerpSpeed, 0.0f, 1.0f));
 }
 
 } // namespace game

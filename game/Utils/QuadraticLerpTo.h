@@ -27,7 +27,8 @@ public:
     void Update() override;
 
     // The quadratic Bezier curve through the three points at t in [0, 1].
-    static glm::vec3 PointOnCurve(const glm::vec3& start, const glm::vec3& middle, const glm::vec3& end, float t);
+    static glm::vec3 PointOnCurve(const glm::vec3& start, const glm::vec3& middle, const glm::vec3& end,
+                                  float t);
 };
 
 } // namespace game

@@ -17,10 +17,17 @@ TEST(UiCommandsTest, TheSplashCanBeCapturedAndLeadsHome) {
     game.Wait(2);
     EXPECT_EQ(game.Command("scene"), "scn_master\n");
 
-    const std::unique_ptr<engine::Picture> picture = engine::Picture::Load(shot);
-    ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->Width(), 1080);
-    EXPECT_EQ(picture->Height(), 1920);
+    const std::filesystem::path photo = game.DataDir() / "home.jpg";
+    EXPECT_EQ(game.Command("screenshot " + photo.string()), "");
+    for (const std::filesystem::path& file : {shot, photo}) {
+        const std::unique_ptr<engine::Picture> picture = engine::Picture::Load(file);
+        ASSERT_NE(picture, nullptr) << file;
+        EXPECT_EQ(picture->Width(), 1080);
+        EXPECT_EQ(picture->Height(), 1920);
+    }
+    // The splash is drawn, not a blank frame: its cream background fills the corners.
+    const std::unique_ptr<engine::Picture> splash = engine::Picture::Load(shot);
+    EXPECT_EQ(splash->PixelAt(5, 5), 0xFFF6E5FFu);
 }
 
 TEST(UiCommandsTest, TextPrintsTheLabelWithItsLineBreaks) {

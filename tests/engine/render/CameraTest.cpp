@@ -7,7 +7,8 @@ namespace {
 
 using testing_support::UiTestScene;
 
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance, const std::string& what) {
+void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance,
+                const std::string& what) {
     EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
     EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
     EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
@@ -45,7 +46,8 @@ TEST(CameraTest, ScreenAndWorldPointsMapBothWays) {
         {"ortho right", &orthographic, {7, 0, -5 - 4 * 1080.0f / 1920.0f}, {1080, 960, 5}},
     };
     for (const Case& c : cases) {
-        ExpectNear(c.camera->WorldToScreenPoint(c.world), c.screen, 1e-2f, std::string(c.name) + " to screen");
+        ExpectNear(c.camera->WorldToScreenPoint(c.world), c.screen, 1e-2f,
+                   std::string(c.name) + " to screen");
         ExpectNear(c.camera->ScreenToWorldPoint(c.screen), c.world, 1e-3f, std::string(c.name) + " to world");
     }
 }

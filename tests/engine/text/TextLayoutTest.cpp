@@ -42,7 +42,9 @@ TEST(TextLayoutTest, TextBreaksIntoLinesForItsBox) {
         {"keeps empty lines", "a\n\nb", true, 100, {"a", "", "b"}},
         {"breaks a word longer than a line", "abcdefghijklmno", true, 100, {"abcdefghij", "klmno"}},
         {"breaks text without spaces between characters",
-         "\xE3\x81\x8A\xE3\x81\xAA\xE3\x81\x8B\xE3\x81\x99\xE3\x81\x84\xE3\x81\x9F", true, 30,
+         "\xE3\x81\x8A\xE3\x81\xAA\xE3\x81\x8B\xE3\x81\x99\xE3\x81\x84\xE3\x81\x9F",
+         true,
+         30,
          {"\xE3\x81\x8A\xE3\x81\xAA\xE3\x81\x8B", "\xE3\x81\x99\xE3\x81\x84\xE3\x81\x9F"}},
         {"does not wrap when told not to", "sleepy pet wants a nap", false, 100, {"sleepy pet wants a nap"}},
     };
@@ -50,7 +52,8 @@ TEST(TextLayoutTest, TextBreaksIntoLinesForItsBox) {
         engine::TextLayout::Settings settings;
         settings.fontSize = 20;
         settings.wrap = c.wrap;
-        const engine::TextLayout layout = engine::TextLayout::Compute(font, c.text, settings, {c.width, 1000});
+        const engine::TextLayout layout =
+            engine::TextLayout::Compute(font, c.text, settings, {c.width, 1000});
         EXPECT_EQ(Lines(layout), c.expected) << c.name;
     }
 }

@@ -48,7 +48,8 @@ TEST(ImageGeometryTest, BarFillsCoverTheirShareFromTheirOrigin) {
     for (const Case& c : cases) {
         std::vector<engine::Vertex> vertices;
         std::vector<int> indices;
-        ImageGeometry::Filled(Box, {c.method, c.origin, c.amount, true}, engine::Color::White(), vertices, indices);
+        ImageGeometry::Filled(Box, {c.method, c.origin, c.amount, true}, engine::Color::White(), vertices,
+                              indices);
         const engine::Rect bounds = Bounds(vertices);
         EXPECT_NEAR(bounds.x, c.expected.x, 1e-3f) << c.amount;
         EXPECT_NEAR(bounds.y, c.expected.y, 1e-3f) << c.amount;
@@ -65,7 +66,8 @@ TEST(ImageGeometryTest, BarFillsCoverTheirShareFromTheirOrigin) {
 TEST(ImageGeometryTest, AnEmptyFillDrawsNothing) {
     std::vector<engine::Vertex> vertices;
     std::vector<int> indices;
-    ImageGeometry::Filled(Box, {FillMethod::Radial360, 2, 0.0f, true}, engine::Color::White(), vertices, indices);
+    ImageGeometry::Filled(Box, {FillMethod::Radial360, 2, 0.0f, true}, engine::Color::White(), vertices,
+                          indices);
     EXPECT_TRUE(indices.empty());
 }
 
@@ -76,8 +78,8 @@ TEST(ImageGeometryTest, RadialFillsSweepTheirShareOfTheBox) {
         std::vector<engine::Vertex> vertices;
         std::vector<int> indices;
         const engine::Rect square{0, 0, 100, 100};
-        ImageGeometry::Filled(square, {FillMethod::Radial360, 2, amount, true}, engine::Color::White(), vertices,
-                              indices);
+        ImageGeometry::Filled(square, {FillMethod::Radial360, 2, amount, true}, engine::Color::White(),
+                              vertices, indices);
         EXPECT_NEAR(Area(vertices, indices), amount * 10000.0f, 0.5f) << amount;
     }
 }
@@ -86,8 +88,8 @@ TEST(ImageGeometryTest, RadialFillsTurnTheirWay) {
     const auto lastRimPoint = [](bool clockwise) {
         std::vector<engine::Vertex> vertices;
         std::vector<int> indices;
-        ImageGeometry::Filled({0, 0, 100, 100}, {FillMethod::Radial360, 2, 0.25f, clockwise}, engine::Color::White(),
-                              vertices, indices);
+        ImageGeometry::Filled({0, 0, 100, 100}, {FillMethod::Radial360, 2, 0.25f, clockwise},
+                              engine::Color::White(), vertices, indices);
         return vertices.back().position;
     };
     // From the top, a quarter turn ends at the middle of the right side, or of the left side.
@@ -99,7 +101,8 @@ TEST(ImageGeometryTest, RadialFillsTurnTheirWay) {
 TEST(ImageGeometryTest, SlicedCornersKeepTheirSize) {
     std::vector<engine::Vertex> vertices;
     std::vector<int> indices;
-    ImageGeometry::Sliced({0, 0, 400, 300}, {100, 100}, {20, 20, 20, 20}, engine::Color::White(), vertices, indices);
+    ImageGeometry::Sliced({0, 0, 400, 300}, {100, 100}, {20, 20, 20, 20}, engine::Color::White(), vertices,
+                          indices);
     ASSERT_EQ(vertices.size(), 16u);
     EXPECT_FLOAT_EQ(vertices[1].position.x, 20.0f);
     EXPECT_FLOAT_EQ(vertices[2].position.x, 380.0f);
@@ -109,7 +112,8 @@ TEST(ImageGeometryTest, SlicedCornersKeepTheirSize) {
     // Smaller than two borders, the corners shrink to fit.
     vertices.clear();
     indices.clear();
-    ImageGeometry::Sliced({0, 0, 20, 300}, {100, 100}, {20, 20, 20, 20}, engine::Color::White(), vertices, indices);
+    ImageGeometry::Sliced({0, 0, 20, 300}, {100, 100}, {20, 20, 20, 20}, engine::Color::White(), vertices,
+                          indices);
     EXPECT_FLOAT_EQ(vertices[1].position.x, 10.0f);
 }
 

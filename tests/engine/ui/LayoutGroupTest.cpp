@@ -2,8 +2,8 @@
 
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/UiTestScene.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace {
 
@@ -14,7 +14,8 @@ std::vector<engine::RectTransform*> AddChildren(UiTestScene& ui, engine::RectTra
     std::vector<engine::RectTransform*> children;
     int i = 0;
     for (const glm::vec2 size : sizes) {
-        children.push_back(&ui.Element("Child" + std::to_string(i++), {0, 0, size.x, size.y}, &parent.GetTransform()));
+        children.push_back(
+            &ui.Element("Child" + std::to_string(i++), {0, 0, size.x, size.y}, &parent.GetTransform()));
     }
     return children;
 }

@@ -38,7 +38,13 @@ TEST_F(RectTransformTest, AnchorsPivotsAndSizesGiveTheExpectedRectangles) {
         {"stretched, inset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {110, 220, 380, 260}},
         {"bottom strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {0, 60}, {100, 210, 400, 60}},
         {"lower-left offset", {0, 0}, {0, 0}, {0, 0}, {5, 5}, {10, 10}, {105, 205, 10, 10}},
-        {"top-left pivot on centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {0, 0}, {80, 40}, {300, 310, 80, 40}},
+        {"top-left pivot on centre",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 1},
+         {0, 0},
+         {80, 40},
+         {300, 310, 80, 40}},
         {"right column, shifted", {1, 0}, {1, 1}, {1, 0.5f}, {-5, 15}, {120, -100}, {375, 265, 120, 200}},
     };
     for (const PlacementCase& c : cases) {

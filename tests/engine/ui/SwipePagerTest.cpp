@@ -21,11 +21,13 @@ protected:
         for (int i = 0; i < 3; ++i) {
             ui.Element("Page" + std::to_string(i), {}, &content.GetTransform());
         }
-        auto& group = ui.Element("Dots", {100, 400, 300, 50}).GetGameObject().AddComponent<engine::ToggleGroup>();
+        auto& group =
+            ui.Element("Dots", {100, 400, 300, 50}).GetGameObject().AddComponent<engine::ToggleGroup>();
         pager = &view.GetGameObject().AddComponent<engine::SwipePager>();
         pager->content = &content;
         for (int i = 0; i < 3; ++i) {
-            engine::RectTransform& dot = ui.Element("Dot" + std::to_string(i), {100.0f + 100.0f * i, 400, 50, 50});
+            engine::RectTransform& dot =
+                ui.Element("Dot" + std::to_string(i), {100.0f + 100.0f * i, 400, 50, 50});
             dot.GetGameObject().AddComponent<engine::Image>();
             auto& toggle = dot.GetGameObject().AddComponent<engine::Toggle>();
             toggle.SetGroup(&group);
@@ -57,10 +59,9 @@ TEST_F(SwipePagerTest, ASwipeTurnsThePageAndAShortOneSpringsBack) {
         int expectedPage;
     };
     const Step steps[] = {
-        {-200.0f, 1}, // past 15 % of a page to the left: next page
-        {-50.0f, 1},  // too short: back to where it was
-        {-300.0f, 2},
-        {-300.0f, 2}, // no page after the last
+        {-200.0f, 1},               // past 15 % of a page to the left: next page
+        {-50.0f, 1},                // too short: back to where it was
+        {-300.0f, 2}, {-300.0f, 2}, // no page after the last
         {250.0f, 1},
     };
     for (const Step& step : steps) {

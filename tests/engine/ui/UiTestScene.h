@@ -35,9 +35,10 @@ public:
     engine::Input& Input() { return _app.GetInput(); }
 
     // An element placed with lower-left anchors and pivot at `rect` of its parent.
-    engine::RectTransform& Element(const std::string& name, engine::Rect rect, engine::Transform* parent = nullptr) {
-        engine::RectTransform& element =
-            engine::UiFactory::CreateUiObject(Scenes(), name, parent != nullptr ? parent : &canvas->GetTransform());
+    engine::RectTransform& Element(const std::string& name, engine::Rect rect,
+                                   engine::Transform* parent = nullptr) {
+        engine::RectTransform& element = engine::UiFactory::CreateUiObject(
+            Scenes(), name, parent != nullptr ? parent : &canvas->GetTransform());
         element.Place({0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, rect.Min(), rect.Size());
         return element;
     }

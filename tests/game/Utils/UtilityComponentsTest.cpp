@@ -40,7 +40,8 @@ TEST(QuadraticLerpToTest, FliesAlongItsCurveToANearbyTargetAndStops) {
     GameHarness game;
     engine::GameObject& parent = Spawn(game, "Basket");
     parent.GetTransform().SetPosition({10, 0, 0});
-    engine::GameObject& picture = game.App().GetSceneManager().CreateObject("Picture", &parent.GetTransform());
+    engine::GameObject& picture =
+        game.App().GetSceneManager().CreateObject("Picture", &parent.GetTransform());
     picture.GetTransform().SetPosition({10, 2, 1});
     auto& flight = picture.AddComponent<game::QuadraticLerpTo>();
     const glm::vec3 target{300, 50, 1};
@@ -56,8 +57,8 @@ TEST(QuadraticLerpToTest, FliesAlongItsCurveToANearbyTargetAndStops) {
     EXPECT_LE(std::abs(flight.rotSpeed), game::QuadraticLerpTo::MaxRotSpeed);
 
     game.RunFrames(30);
-    const glm::vec3 halfway = game::QuadraticLerpTo::PointOnCurve(flight.startPos, flight.midPos, flight.targetPos,
-                                                                   30 * Frame);
+    const glm::vec3 halfway =
+        game::QuadraticLerpTo::PointOnCurve(flight.startPos, flight.midPos, flight.targetPos, 30 * Frame);
     const glm::vec3 at = picture.GetTransform().GetPosition();
     EXPECT_NEAR(at.x, halfway.x, 1e-2f);
     EXPECT_NEAR(at.y, halfway.y, 1e-3f);
