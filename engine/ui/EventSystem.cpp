@@ -128,6 +128,9 @@ void EventSystem::Press(glm::vec2 position) {
 }
 
 void EventSystem::Move(glm::vec2 position) {
+    if (position == _event.position) {
+        return;
+    }
     _event.delta = position - _event.position;
     _event.position = position;
     if (_dragHandler == nullptr) {
