@@ -9,6 +9,9 @@ AudioBackend::VoiceId NullAudioBackend::Play(const AudioClip& clip, float gain, 
     const float speed = pitch > 0.0f ? pitch : 1.0f;
     _voices[id] = Voice{clip.GetName(), clip.GetLength() / speed, gain, pitch, loop, 0.0f};
     _started.push_back(Started{clip.GetName(), pitch, loop});
+    if (_started.size() > MaxKeptStarts) {
+        _started.pop_front();
+    }
     return id;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 
@@ -12,6 +12,8 @@ namespace engine {
 // runs behave as with a device and tests can see what played.
 class NullAudioBackend final : public AudioBackend {
 public:
+    static constexpr std::size_t MaxKeptStarts = 10000;
+
     struct Voice {
         std::string clip;
         float length = 0.0f; // seconds at the voice's pitch
@@ -34,15 +36,16 @@ public:
     bool IsPlaying(VoiceId voice) const override;
     void Advance(float seconds) override;
 
-    // The voices still sounding, and every clip started so far, oldest first.
+    // The voices still sounding, and the clips started so far (the latest MaxKeptStarts),
+    // oldest first.
     const std::map<VoiceId, Voice>& GetVoices() const { return _voices; }
     const Voice* FindVoice(VoiceId voice) const;
-    const std::vector<Started>& GetStarted() const { return _started; }
+    const std::deque<Started>& GetStarted() const { return _started; }
     void ClearStarted() { _started.clear(); }
 
 private:
     std::map<VoiceId, Voice> _voices;
-    std::vector<Started> _started;
+    std::deque<Started> _started;
     VoiceId _nextVoice = 1;
 };
 
