@@ -176,7 +176,11 @@ void UISoundsPlayer::PlayMinigameMusic() {
 
 void UISoundsPlayer::PlayDanceMusic(int musicID) {
     StopTuneChain();
-    PlayMusic(danceMusic.at(musicID), MusicVolume, DanceMusicFadeIn, false);
+    if (musicID < 0 || musicID >= static_cast<int>(danceMusic.size())) {
+        App().GetLog().Write("[UISoundsPlayer] no music for dance " + std::to_string(musicID));
+        return;
+    }
+    PlayMusic(danceMusic[musicID], MusicVolume, DanceMusicFadeIn, false);
 }
 
 // A fade still running would bring a stopped player back up, so it ends too.

@@ -4,7 +4,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "game/Misc/AppManager.h"
+#include "game/Misc/BestieManager.h"
+#include "game/Misc/PombleManager.h"
 #include "game/Misc/UISoundsPlayer.h"
+#include "support/AssetOverride.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -225,6 +228,25 @@ TEST_F(UISounds, PayingCandyForEnergyClicksFirst) {
     EXPECT_FALSE(game::AppManager::instance->PayCandyForEnergy());
     EXPECT_EQ(ClipOf(&Sounds().GetGeneralSource()), "sounds/ui/button-clicked.wav");
     EXPECT_TRUE(Sounds().GetGeneralSource().IsPlaying());
+}
+
+TEST(UISoundsWithoutTable, ADamagedSoundTableLeavesTheGameSilentButRunning) {
+    testing_support::AssetOverride assets;
+    assets.Write("sounds/sounds.json", "{ \"effects\": ");
+    GameHarness game;
+    EXPECT_TRUE(game.Log().Contains("no sound table"));
+    game::AppManager& hub = *game::AppManager::instance;
+    game::UISoundsPlayer& sounds = hub.GetUISoundsPlayer();
+    sounds.ButtonClicked();
+    sounds.LevelUp();
+    sounds.PlayLivingRoomMusic();
+    sounds.PlayMinigameMusic();
+    sounds.PlayDanceMusic(2);
+    hub.GetPombleManager().PlaySound("squish", 0.0f);
+    hub.GetBestieManager().PlaySound();
+    game.Wait(2.0);
+    const auto& backend = dynamic_cast<const engine::NullAudioBackend&>(game.App().GetAudio().GetBackend());
+    EXPECT_TRUE(backend.GetStarted().empty());
 }
 
 } // namespace
