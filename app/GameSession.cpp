@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "engine/app/Presentation.h"
 #include "engine/clock/ManualClock.h"
 #include "engine/clock/SystemClock.h"
 #include "game/Scenes/GameRegistry.h"
@@ -79,6 +80,7 @@ std::unique_ptr<GameSession> GameSession::Create(const LaunchOptions& options, s
     for (const std::string& line : settingsLog.GetLines()) {
         session->_application->GetLog().Write(line);
     }
+    engine::InstallPresentation(*session->_application);
     game::RegisterGame(session->_application->GetSceneManager());
     session->_application->GetSceneManager().LoadSceneNow(game::SceneNames::Splash);
     return session;

@@ -4,6 +4,7 @@
 #include "app/GameSession.h"
 #include "app/HeadlessDriver.h"
 #include "app/LaunchOptions.h"
+#include "app/WindowRunner.h"
 
 namespace {
 
@@ -41,6 +42,5 @@ int main(int argc, char** argv) {
     if (options.headless) {
         return RunHeadless(*session, options.script);
     }
-    std::cerr << "error: the window is not available in this build; run with --headless\n";
-    return 2;
+    return app::RunWindow(*session);
 }

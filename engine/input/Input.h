@@ -29,6 +29,9 @@ public:
     const Touch& GetTouch(int index) const { return _touches.at(static_cast<std::size_t>(index)); }
     const std::vector<Touch>& GetTouches() const { return _touches; }
 
+    // The device's back button (Esc on a desktop) went down this frame.
+    bool WasBackPressed() const { return _backPressed; }
+
     // The UI took the current press; world hit tests ignore the pointer until it is released.
     bool IsPointerTakenByUi() const { return _pointerTakenByUi; }
     void SetPointerTakenByUi(bool taken) { _pointerTakenByUi = taken; }
@@ -39,6 +42,7 @@ public:
     void FeedPointerMove(glm::vec2 position);
     void FeedPointerUp(glm::vec2 position);
     void FeedScroll(float delta);
+    void FeedBackButton() { _backPressed = true; }
     void FeedTouchDown(int fingerId, glm::vec2 position);
     void FeedTouchMove(int fingerId, glm::vec2 position);
     void FeedTouchUp(int fingerId, glm::vec2 position);
@@ -53,6 +57,7 @@ private:
     bool _pointerTakenByUi = false;
     glm::vec2 _pointerPosition{0.0f};
     float _scrollDelta = 0.0f;
+    bool _backPressed = false;
     std::vector<Touch> _touches;
 };
 

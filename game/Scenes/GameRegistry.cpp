@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/Scenes/MasterScene.h"
 #include "game/Scenes/SceneNames.h"
+#include "game/Scenes/SettingsScreenTemplate.h"
 #include "game/Scenes/SplashScene.h"
 
 namespace game {
@@ -10,6 +11,7 @@ namespace game {
 void RegisterGame(engine::SceneManager& scenes) {
     scenes.RegisterScene(SceneNames::Splash, BuildSplashScene);
     scenes.RegisterScene(SceneNames::Master, BuildMasterScene);
+    scenes.RegisterTemplate(SettingsScreenTemplate::Name, SettingsScreenTemplate::Build);
 }
 
 } // namespace game

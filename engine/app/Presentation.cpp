@@ -1,0 +1,19 @@
+#include "engine/app/Presentation.h"
+
+#include <memory>
+
+#include "engine/app/Application.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/CanvasPainter.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+void InstallPresentation(Application& app) {
+    app.AddSystem(std::make_unique<EventSystem>(app));
+    RenderSystem& render = app.AddSystem(std::make_unique<RenderSystem>());
+    auto painter = std::make_shared<CanvasPainter>();
+    render.SetOverlay([painter](Renderer& renderer) { painter->Paint(renderer); });
+}
+
+} // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/Renderer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace engine {
+
+class Application;
+class SdlRenderer;
+
+// The desktop window: a portrait window that shows the logical screen letterboxed, feeds the
+// mouse, touches, wheel and keys into the input, and tells the application when it loses or
+// regains focus (minimised, hidden, or another window active).
+class SdlWindow {
+public:
+    struct Options {
+        int width = 540;
+        int height = 960;
+        std::string title = "Pomble";
+        bool vsync = true;
+    };
+
+    // Nothing (and `error`) when no window can be opened.
+    static std::unique_ptr<SdlWindow> Open(const Options& options, std::string& error);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    Renderer& GetRenderer();
+    // Feeds the events that came since the last call; false once the window was closed.
+    bool PumpEvents(Application& app);
+    void ToggleFullscreen();
+    void SetScreenSleepDisabled(bool disabled);
+    // Waits so that frames come no faster than the rate (none for 0 or less) and returns the
+    // seconds since the previous call.
+    float PaceFrame(int framesPerSecond);
+
+private:
+    SdlWindow(SDL_Window* window, SDL_Renderer* renderer);
+    void HandleWindowEvent(const SDL_Event& event, Application& app);
+    void HandleFinger(const SDL_Event& event, Application& app);
+    void HandleKey(const SDL_Event& event, Application& app);
+    void UpdateFocus(Application& app);
+
+    SDL_Window* _window;
+    SDL_Renderer* _sdlRenderer;
+    std::unique_ptr<SdlRenderer> _renderer;
+    // Touch fingers by SDL's id; the first finger down drives the primary pointer (touch 0).
+    std::map<std::int64_t, int> _fingers;
+    std::int64_t _primaryFinger = -1;
+    bool _closed = false;
+    bool _inputFocus = true;
+    bool _minimised = false;
+    bool _hidden = false;
+    bool _inBackground = false;
+    int _screenSleepDisabled = -1;
+    std::uint64_t _lastFrameCounter = 0;
+};
+
+} // namespace engine

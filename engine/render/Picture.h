@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+struct SDL_Surface;
+
+namespace engine {
+
+// Pixels in memory (32-bit RGBA): a loaded sprite or a rendered text. Backends upload it as a
+// texture and keep it until the picture changes; the id tells pictures apart for their caches.
+class Picture {
+public:
+    // Nothing when the file is missing or not an image.
+    static std::unique_ptr<Picture> Load(const std::filesystem::path& file);
+    static std::unique_ptr<Picture> Create(int width, int height);
+    // Takes ownership of the surface, converted to RGBA.
+    static std::unique_ptr<Picture> Adopt(SDL_Surface* surface);
+    ~Picture();
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    int Width() const;
+    int Height() const;
+    std::uint64_t Id() const { return _id; }
+    std::uint64_t Version() const { return _version; }
+    // After the pixels were written: backends upload them again.
+    void MarkChanged() { ++_version; }
+    SDL_Surface* Surface() const { return _surface; }
+    // Copies the pixels of a picture of the same size; false for a different size.
+    bool CopyFrom(const Picture& source);
+    // The pixel at (x, y) from the top-left as 0xRRGGBBAA.
+    std::uint32_t PixelAt(int x, int y) const;
+    void SetPixel(int x, int y, std::uint32_t rgba);
+
+private:
+    explicit Picture(SDL_Surface* surface);
+
+    SDL_Surface* _surface;
+    std::uint64_t _id;
+    std::uint64_t _version = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <glm/mat4x4.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/WorldRenderer.h"
+
+namespace engine {
+
+void RenderSystem::Render() {
+    if (_output != nullptr) {
+        DrawFrame(*_output);
+    }
+}
+
+void RenderSystem::DrawFrame(Renderer& renderer) {
+    renderer.Begin();
+    _cameras = Camera::Enabled();
+    std::stable_sort(_cameras.begin(), _cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (const Camera* camera : _cameras) {
+        if (camera->IsActiveAndEnabled()) {
+            DrawCamera(*camera, renderer);
+        }
+    }
+    renderer.SetClip(std::nullopt);
+    if (_overlay) {
+        _overlay(renderer);
+    }
+    renderer.SetClip(std::nullopt);
+    renderer.End();
+}
+
+void RenderSystem::DrawCamera(const Camera& camera, Renderer& renderer) {
+    const Rect pixels = camera.GetPixelRect();
+    renderer.SetClip(pixels);
+    if (camera.clearWithColor) {
+        renderer.FillRect(pixels, camera.backgroundColor);
+    }
+    const glm::mat4 worldToCamera = camera.GetWorldToCameraMatrix();
+    _drawn.clear();
+    for (const WorldRenderer* world : WorldRenderer::Enabled()) {
+        if (!world->IsActiveAndEnabled()) {
+            continue;
+        }
+        const glm::vec4 point = worldToCamera * glm::vec4(world->GetSortPoint(), 1.0f);
+        if (!camera.orthographic && point.z < camera.nearClipPlane) {
+            continue;
+        }
+        if (point.z > camera.farClipPlane) {
+            continue;
+        }
+        _drawn.push_back({world, point.z});
+    }
+    std::stable_sort(_drawn.begin(), _drawn.end(), [](const Drawn& a, const Drawn& b) {
+        if (a.renderer->sortingOrder != b.renderer->sortingOrder) {
+            return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        }
+        return a.distance > b.distance;
+    });
+    for (const Drawn& drawn : _drawn) {
+        drawn.renderer->Draw(camera, renderer, _scratch);
+    }
+}
+
+Renderer* RenderSystem::GetOffscreen(std::string& error) {
+    if (!_offscreen) {
+        _offscreen = SdlRenderer::Offscreen(error);
+    }
+    return _offscreen.get();
+}
+
+bool RenderSystem::Screenshot(const std::filesystem::path& file, std::string& error) {
+    Renderer* offscreen = GetOffscreen(error);
+    if (offscreen == nullptr) {
+        return false;
+    }
+    DrawFrame(*offscreen);
+    if (!offscreen->SaveFrame(file)) {
+        error = "cannot write " + file.string();
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <array>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteLibrary.h"
+
+namespace engine {
+namespace {
+
+constexpr std::array<int, 6> QuadIndices{0, 1, 2, 0, 2, 3};
+
+} // namespace
+
+const Sprite* SpriteRenderer::Resolve() const {
+    if (_resolvedName != sprite) {
+        _resolvedName = sprite;
+        _resolved = SpriteLibrary::Shared().Find(sprite);
+    }
+    return _resolved;
+}
+
+glm::vec2 SpriteRenderer::GetWorldSize() const {
+    if (size.x > 0.0f && size.y > 0.0f) {
+        return size;
+    }
+    const Sprite* resolved = Resolve();
+    return resolved != nullptr ? glm::vec2(resolved->Width(), resolved->Height()) / Sprite::PixelsPerUnit
+                               : glm::vec2(0.0f);
+}
+
+void SpriteRenderer::Draw(const Camera& camera, Renderer& renderer, std::vector<Vertex>& scratch) const {
+    const Sprite* resolved = Resolve();
+    if (resolved == nullptr) {
+        return;
+    }
+    const glm::vec2 extent = GetWorldSize();
+    const glm::vec2 low = -pivot * extent;
+    const glm::vec2 high = (1.0f - pivot) * extent;
+    const std::array<glm::vec2, 4> local{glm::vec2(low.x, low.y), glm::vec2(high.x, low.y),
+                                         glm::vec2(high.x, high.y), glm::vec2(low.x, high.y)};
+    const float u0 = flipX ? 1.0f : 0.0f;
+    const float u1 = 1.0f - u0;
+    const float v0 = flipY ? 0.0f : 1.0f; // the picture's bottom row
+    const float v1 = 1.0f - v0;
+    const std::array<glm::vec2, 4> uvs{glm::vec2(u0, v0), glm::vec2(u1, v0), glm::vec2(u1, v1),
+                                       glm::vec2(u0, v1)};
+
+    const glm::mat4 worldToCamera = camera.GetWorldToCameraMatrix();
+    const Transform& transform = GetTransform();
+    const glm::mat4 localToWorld = transform.GetLocalToWorldMatrix();
+    const glm::vec3 centre = glm::vec3(worldToCamera * glm::vec4(transform.GetPosition(), 1.0f));
+    const glm::vec3 scale = transform.GetLossyScale();
+    const Rect pixels = camera.GetPixelRect();
+    scratch.clear();
+    for (std::size_t i = 0; i < local.size(); ++i) {
+        const glm::vec3 cameraPoint =
+            billboard ? centre + glm::vec3(local[i].x * scale.x, local[i].y * scale.y, 0.0f)
+                      : glm::vec3(worldToCamera * localToWorld * glm::vec4(local[i], 0.0f, 1.0f));
+        if (!camera.orthographic && cameraPoint.z < camera.nearClipPlane) {
+            return;
+        }
+        const glm::vec3 v = camera.CameraToViewport(cameraPoint);
+        scratch.push_back({{pixels.x + v.x * pixels.width, pixels.y + v.y * pixels.height}, color, uvs[i]});
+    }
+    renderer.DrawTriangles(resolved->picture.get(), scratch, QuadIndices);
+}
+
+} // namespace engine

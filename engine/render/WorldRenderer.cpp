@@ -1,0 +1,33 @@
+#include "engine/render/WorldRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+namespace {
+
+std::vector<WorldRenderer*>& EnabledRenderers() {
+    static std::vector<WorldRenderer*> renderers;
+    return renderers;
+}
+
+} // namespace
+
+const std::vector<WorldRenderer*>& WorldRenderer::Enabled() {
+    return EnabledRenderers();
+}
+
+glm::vec3 WorldRenderer::GetSortPoint() const {
+    return GetTransform().GetPosition();
+}
+
+void WorldRenderer::OnEnable() {
+    EnabledRenderers().push_back(this);
+}
+
+void WorldRenderer::OnDisable() {
+    std::erase(EnabledRenderers(), this);
+}
+
+} // namespace engine

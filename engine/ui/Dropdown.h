@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiEvent.h"
+
+namespace engine {
+
+class GameObject;
+class Text;
+
+// Shows the chosen option; clicked, it opens the list of options over everything else on its
+// canvas, and a click on an option chooses it (a click elsewhere closes the list).
+class Dropdown final : public Selectable {
+public:
+    std::vector<std::string> options;
+    Text* captionText = nullptr;
+    std::string listSprite = "ui/panel";
+    std::string itemSprite = "ui/list_item";
+    float itemHeight = 110.0f;
+    int fontSize = 44;
+    UiEvent<int> onValueChanged;
+
+    int GetValue() const { return _value; }
+    void SetValue(int value);
+    void SetValueWithoutNotify(int value);
+    bool IsExpanded() const { return _list != nullptr; }
+    void Show();
+    void Hide();
+    // The option entries while the list is open, top first.
+    const std::vector<GameObject*>& GetItems() const { return _items; }
+
+    void Start() override;
+    void OnDisable() override;
+    void OnPointerClick(const PointerEvent& event) override;
+
+private:
+    void RefreshCaption();
+    void Choose(int value, bool notify);
+    GameObject& AddItem(GameObject& list, int index);
+
+    int _value = 0;
+    GameObject* _list = nullptr;
+    GameObject* _blocker = nullptr;
+    std::vector<GameObject*> _items;
+};
+
+} // namespace engine

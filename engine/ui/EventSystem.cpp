@@ -1,0 +1,203 @@
+#include "engine/ui/EventSystem.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTree.h"
+
+namespace engine {
+namespace {
+
+// The first enabled component of kind T at the object or above it, and the object carrying it.
+template <class T> T* FindHandler(GameObject* object, GameObject*& owner) {
+    for (GameObject* at = object; at != nullptr;) {
+        for (const auto& component : at->GetComponents()) {
+            if (auto* handler = dynamic_cast<T*>(component.get());
+                handler != nullptr && component->IsActiveAndEnabled()) {
+                owner = at;
+                return handler;
+            }
+        }
+        const Transform* parent = at->GetTransform().GetParent();
+        at = parent != nullptr ? &parent->GetGameObject() : nullptr;
+    }
+    owner = nullptr;
+    return nullptr;
+}
+
+// Whether the object is still shown on a canvas: a press may outlive what it pressed.
+bool IsShown(const GameObject* object) {
+    bool found = false;
+    if (object == nullptr) {
+        return false;
+    }
+    UiTree::Walk([&](GameObject& visited, const glm::mat4&, const std::optional<Rect>&) {
+        found = found || &visited == object;
+    });
+    return found;
+}
+
+} // namespace
+
+Graphic* EventSystem::RaycastTopmost(glm::vec2 point) {
+    Graphic* topmost = nullptr;
+    UiTree::Walk([&](GameObject& object, const glm::mat4& toScreen, const std::optional<Rect>& clip) {
+        if (clip && !clip->Contains(point)) {
+            return;
+        }
+        for (const auto& component : object.GetComponents()) {
+            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            if (graphic == nullptr || !graphic->raycastTarget || !graphic->IsActiveAndEnabled()) {
+                continue;
+            }
+            const RectTransform* rect = graphic->GetRectTransform();
+            if (rect == nullptr) {
+                continue;
+            }
+            const glm::vec2 local = glm::vec2(glm::inverse(toScreen) * glm::vec4(point, 0.0f, 1.0f));
+            if (rect->GetLocalRect().Contains(local)) {
+                topmost = graphic;
+            }
+        }
+    });
+    return topmost;
+}
+
+bool EventSystem::PressBackButton() {
+    Button* topmost = nullptr;
+    UiTree::Walk([&](GameObject& object, const glm::mat4&, const std::optional<Rect>&) {
+        if (auto* button = object.GetComponent<Button>(); button != nullptr && button->isBackButton &&
+                                                          button->IsActiveAndEnabled() &&
+                                                          button->IsInteractable()) {
+            topmost = button;
+        }
+    });
+    if (topmost == nullptr) {
+        return false;
+    }
+    topmost->Press();
+    return true;
+}
+
+void EventSystem::BeginFrame() {
+    Input& input = _app.GetInput();
+    if (input.WasBackPressed()) {
+        PressBackButton();
+    }
+    const bool active =
+        input.WasPointerPressed() || input.WasPointerReleased() || input.GetScrollDelta() != 0.0f;
+    if (!active && !(_tracking && input.IsPointerHeld())) {
+        return;
+    }
+    const glm::vec2 position = input.GetPointerPosition();
+    if (input.GetScrollDelta() != 0.0f) {
+        Scroll(position, input.GetScrollDelta());
+    }
+    if (input.WasPointerPressed()) {
+        Press(position);
+        if (_tracking) {
+            input.SetPointerTakenByUi(true);
+        }
+    }
+    if (_tracking && input.IsPointerHeld()) {
+        Move(position);
+    }
+    if (input.WasPointerReleased() && _tracking) {
+        Release(position);
+    }
+}
+
+void EventSystem::Press(glm::vec2 position) {
+    Forget();
+    Graphic* hit = RaycastTopmost(position);
+    if (hit == nullptr) {
+        return;
+    }
+    _tracking = true;
+    _event = PointerEvent{position, position, glm::vec2(0.0f), 0.0f};
+    GameObject& object = hit->GetGameObject();
+    _pressHandler = FindHandler<PressHandler>(&object, _pressObject);
+    _dragHandler = FindHandler<DragHandler>(&object, _dragObject);
+    if (_pressHandler != nullptr) {
+        _pressHandler->OnPointerDown(_event);
+    }
+}
+
+void EventSystem::Move(glm::vec2 position) {
+    if (position == _event.position) {
+        return;
+    }
+    _event.delta = position - _event.position;
+    _event.position = position;
+    if (_dragHandler == nullptr) {
+        return;
+    }
+    if (!IsShown(_dragObject)) {
+        _dragHandler = nullptr;
+        _dragging = false;
+        return;
+    }
+    if (_pressHandler != nullptr && !IsShown(_pressObject)) {
+        _pressHandler = nullptr;
+    }
+    if (!_dragging && glm::distance(position, _event.pressPosition) >= DragThreshold) {
+        _dragging = true;
+        if (_pressHandler != nullptr) {
+            _pressHandler->OnPointerUp(_event);
+            _pressHandler = nullptr;
+        }
+        _event.delta = position - _event.pressPosition;
+        _dragHandler->OnBeginDrag(_event);
+    }
+    if (_dragging && _event.delta != glm::vec2(0.0f)) {
+        _dragHandler->OnDrag(_event);
+    }
+}
+
+void EventSystem::Release(glm::vec2 position) {
+    _event.delta = position - _event.position;
+    _event.position = position;
+    if (_dragging) {
+        if (_dragHandler != nullptr && IsShown(_dragObject)) {
+            if (_event.delta != glm::vec2(0.0f)) {
+                _dragHandler->OnDrag(_event);
+            }
+            _dragHandler->OnEndDrag(_event);
+        }
+    } else if (_pressHandler != nullptr && IsShown(_pressObject)) {
+        _pressHandler->OnPointerUp(_event);
+        Graphic* hit = RaycastTopmost(position);
+        GameObject* releasedOn = nullptr;
+        if (hit != nullptr && FindHandler<PressHandler>(&hit->GetGameObject(), releasedOn) == _pressHandler) {
+            _pressHandler->OnPointerClick(_event);
+        }
+    }
+    Forget();
+}
+
+void EventSystem::Scroll(glm::vec2 position, float steps) {
+    Graphic* hit = RaycastTopmost(position);
+    if (hit == nullptr) {
+        return;
+    }
+    GameObject* owner = nullptr;
+    if (ScrollHandler* handler = FindHandler<ScrollHandler>(&hit->GetGameObject(), owner)) {
+        PointerEvent event{position, position, glm::vec2(0.0f), steps};
+        handler->OnScroll(event);
+    }
+}
+
+void EventSystem::Forget() {
+    _tracking = false;
+    _dragging = false;
+    _pressHandler = nullptr;
+    _dragHandler = nullptr;
+    _pressObject = nullptr;
+    _dragObject = nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <optional>
+
+#include "engine/app/FrameSystem.h"
+#include "engine/ui/PointerEvent.h"
+
+namespace engine {
+
+class Application;
+class GameObject;
+class Graphic;
+
+// Routes the primary pointer to the UI at the start of every frame: a press goes to the topmost
+// raycast target under it and to the press and drag handlers at or above it; a press that the
+// UI takes is marked in the input, so the world does not also take it. With no pointer activity
+// a frame costs nothing here.
+class EventSystem final : public FrameSystem {
+public:
+    // Beyond this distance from the press (screen units) the press becomes a drag.
+    static constexpr float DragThreshold = 20.0f;
+
+    explicit EventSystem(Application& app)
+        : _app(app) {}
+
+    // The topmost raycast target under a screen point, or nothing.
+    static Graphic* RaycastTopmost(glm::vec2 point);
+    // The topmost shown back button, clicked by the back key.
+    static bool PressBackButton();
+
+    void BeginFrame() override;
+
+private:
+    void Press(glm::vec2 position);
+    void Move(glm::vec2 position);
+    void Release(glm::vec2 position);
+    void Scroll(glm::vec2 position, float steps);
+    void Forget();
+
+    Application& _app;
+    bool _tracking = false;
+    PressHandler* _pressHandler = nullptr;
+    DragHandler* _dragHandler = nullptr;
+    GameObject* _pressObject = nullptr;
+    GameObject* _dragObject = nullptr;
+    bool _dragging = false;
+    PointerEvent _event;
+};
+
+} // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class GameObject;
+class Text;
+class Toggle;
+} // namespace engine
+
+namespace game {
+
+class AppManager;
+
+// The settings overlay: notifications, sound and music on or off, the version, and in a
+// developer build a reset and an unlock-everything button. Every change is flushed at once.
+class SettingsScreen final : public engine::Component {
+public:
+    static constexpr const char* UiManagerTag = "UIManager";
+    static constexpr int UnlockedMeter = 100;
+    static constexpr int UnlockedCurrency = 99999;
+    static constexpr int UnlockedLevel = 20;
+
+    engine::Toggle* notificationsToggle = nullptr;
+    engine::Toggle* soundToggle = nullptr;
+    engine::Toggle* musicToggle = nullptr;
+    engine::Text* versionText = nullptr;
+    engine::GameObject* resetButton = nullptr;
+    engine::GameObject* unlockButton = nullptr;
+    engine::GameObject* uiManager = nullptr;
+
+    void Start() override;
+
+    void ToggleNotifications();
+    void ToggleSound();
+    void ToggleMusic();
+    void OnResetButtonPressed();
+    void OnUnlockAllButtonPressed();
+
+private:
+    using MixerSwitch = void (AppManager::*)(bool);
+
+    std::string VersionText() const;
+    // Stores the toggle's state as 1 or 0 under the key, switches the mixer channel, logs the
+    // new value and flushes.
+    void SaveToggle(const engine::Toggle* toggle, const char* key, const char* logName,
+                    MixerSwitch mixerSwitch);
+};
+
+} // namespace game

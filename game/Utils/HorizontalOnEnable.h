@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class HorizontalLayoutGroup;
+}
+
+namespace game {
+
+// Makes a horizontal layout arrange its children again whenever this object is shown.
+class HorizontalOnEnable final : public engine::Component {
+public:
+    static constexpr float ReenableDelaySeconds = 0.01f;
+
+    engine::HorizontalLayoutGroup* group = nullptr;
+
+    void OnEnable() override;
+};
+
+} // namespace game
