@@ -1,6 +1,7 @@
 #include "game/Misc/Localisation/LocalisationManager.h"
 
 #include "engine/app/Application.h"
+#include "engine/text/FontLibrary.h"
 #include "game/Misc/AppManager.h"
 #include "game/Utils/JsonFile.h"
 
@@ -30,7 +31,9 @@ std::string WithLineBreaks(std::string_view text) {
 
 LocalisationManager* LocalisationManager::instance = nullptr;
 
-LocalisationManager::LocalisationManager() {
+LocalisationManager::LocalisationManager()
+    : defaultFontUS(engine::FontLibrary::DefaultFamily)
+    , defaultFontJP(engine::FontLibrary::CjkFamily) {
     engine::Log& log = engine::Application::Current().GetLog();
     const std::optional<nlohmann::json> list =
         ReadJsonFile(engine::Application::AssetPath(TableListFile), log);

@@ -33,6 +33,8 @@ public:
     std::string ClosestLanguage(std::string_view code) const;
 
     std::vector<LocalisationData> Localisations; // the first one is the fallback
+    std::string defaultFontUS;                   // fontconfig names of the labels' fonts
+    std::string defaultFontJP;
     int langIndex = 0;
 
 private:
