@@ -25,6 +25,7 @@ Application::Application(ApplicationConfig config)
     _store = Store::Open(config.storeFile, _log);
     _gameServices = std::make_unique<LocalGameServices>(_log);
     _sceneManager = std::make_unique<SceneManager>(_invoker, _routines, _log);
+    _audio = &AddSystem(std::make_unique<AudioSystem>(_time, _log, !_headless));
 }
 
 Application::~Application() {

@@ -8,6 +8,7 @@
 
 #include "engine/app/FrameSystem.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/clock/Clock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
@@ -67,7 +68,8 @@ public:
     SceneManager& GetSceneManager() { return *_sceneManager; }
     Store& GetStore() { return *_store; }
     Input& GetInput() { return _input; }
-    AudioMixer& GetAudioMixer() { return _audioMixer; }
+    AudioMixer& GetAudioMixer() { return _audio->GetMixer(); }
+    AudioSystem& GetAudio() { return *_audio; }
     GameServices& GetGameServices() { return *_gameServices; }
     void SetGameServices(std::unique_ptr<GameServices> services) { _gameServices = std::move(services); }
     bool IsHeadless() const { return _headless; }
@@ -104,11 +106,11 @@ private:
     Invoker _invoker;
     RoutineScheduler _routines;
     Input _input;
-    AudioMixer _audioMixer;
     std::unique_ptr<Store> _store;
     std::unique_ptr<GameServices> _gameServices;
     std::unique_ptr<SceneManager> _sceneManager;
     std::vector<std::unique_ptr<FrameSystem>> _systems;
+    AudioSystem* _audio = nullptr; // one of the systems
     double _fixedAccumulator = 0.0;
     int _targetFrameRate = -1;
     bool _screenSleepDisabled = false;

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// The mixer's exposed parameters, in decibels: 0 is full loudness, -80 silent.
+// The mixer's exposed parameters, in decibels: 0 is full loudness, -80 silent. Every source
+// sends its sound through one parameter ("SoundVol" for effects, "MusicVol" for music).
 class AudioMixer {
 public:
     static constexpr float SilentDecibels = -80.0f;
@@ -14,6 +15,10 @@ public:
     void SetFloat(std::string_view parameter, float decibels);
     // The parameter's value; 0 dB for one never set.
     float GetFloat(std::string_view parameter) const;
+    // The parameter as a linear factor: 1 at 0 dB, 0 at -80 dB and below.
+    float GetGain(std::string_view parameter) const { return DecibelsToGain(GetFloat(parameter)); }
+
+    static float DecibelsToGain(float decibels);
 
 private:
     std::map<std::string, float, std::less<>> _parameters;

@@ -2,10 +2,17 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/DeviceLanguage.h"
+#include "game/Misc/BestieManager.h"
+#include "game/Misc/CostumeManager.h"
+#include "game/Misc/DanceManager.h"
 #include "game/Misc/LevelManager.h"
+#include "game/Misc/Localisation/LocalisationManager.h"
 #include "game/Misc/MeterManager.h"
 #include "game/Misc/PlayerDataManager.h"
+#include "game/Misc/PombleManager.h"
 #include "game/Misc/TimeManager.h"
+#include "game/Misc/UISoundsPlayer.h"
 #include "game/Utils/Constants.h"
 
 namespace game {
@@ -34,6 +41,7 @@ void AppManager::Awake() {
     EstablishIdentity();
     _playerDataManager->Initialize();
     WriteSettingDefaults();
+    ChooseLanguage();
     InitialiseManagers();
     app.GetStore().Flush();
     Invoke("ApplySoundSettings", 0.01f, [this] { ApplySoundSettings(); });
@@ -102,14 +110,45 @@ void AppManager::WriteSettingDefaults() {
     }
 }
 
+// The device's language picks the table; a language without a table of its own takes the
+// table of the same language in another country before falling back to English.
+void AppManager::ChooseLanguage() {
+    engine::Application& app = App();
+    localisationManager = GetGameObject().GetComponent<LocalisationManager>();
+    const std::string device = engine::DeviceLanguage(app.GetSettings());
+    if (!device.empty()) {
+        language = localisationManager->ClosestLanguage(device);
+    }
+    localisationManager->InitLanguages();
+    const std::string_view spoken = std::string_view(device).substr(0, device.find('-'));
+    if (spoken == "fr") {
+        app.GetLog().Write("This system is in French. ");
+    } else if (spoken == "en") {
+        app.GetLog().Write("This system is in English. ");
+    }
+}
+
 // The order is relied on: later steps read the first-login flag and the previous login date.
 void AppManager::InitialiseManagers() {
     engine::GameObject& self = GetGameObject();
+    pombleManager = self.GetComponent<PombleManager>();
+    pombleManager->InitialisePombleKeys();
+    bestieManager = self.GetComponent<BestieManager>();
+    bestieManager->InitialiseBestieKeys();
     meterManager = self.GetComponent<MeterManager>();
     meterManager->InitializeMeterKeys();
+    costumeManager = self.GetComponent<CostumeManager>();
+    costumeManager->InitialiseCostumeKeys();
     levelManager = self.GetComponent<LevelManager>();
     levelManager->InitialiseLevelKeys();
+    uiSoundsPlayer = self.GetComponent<UISoundsPlayer>();
     timeManager = self.GetComponent<TimeManager>();
+    danceManager = self.GetComponent<DanceManager>();
+    danceManager->InitialiseDanceKeys();
+}
+
+std::string AppManager::Localise(std::string_view id) const {
+    return localisationManager->GetText(id);
 }
 
 void AppManager::ApplySoundSettings() {
@@ -131,6 +170,7 @@ void AppManager::SetMusicMixerOn(bool on) {
 }
 
 bool AppManager::PayCandyForEnergy() {
+    uiSoundsPlayer->ButtonClicked();
     engine::Store& store = App().GetStore();
     if (!store.HasKey(Constants::CANDY) || store.GetInt(Constants::CANDY) <= 2) {
         return false;

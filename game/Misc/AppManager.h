@@ -1,16 +1,23 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "game/GameData/Config/SleepConfig.h"
 
 namespace game {
 
+class BestieManager;
+class CostumeManager;
+class DanceManager;
 class LevelManager;
+class LocalisationManager;
 class MeterManager;
 class PlayerDataManager;
+class PombleManager;
 class TimeManager;
+class UISoundsPlayer;
 
 // The service hub: one per process, on the long-lived application object. It establishes the
 // player's identity, wipes a store left by an unfinished tutorial, creates the store's defaults
@@ -31,11 +38,18 @@ public:
     void OnDestroy() override;
 
     PlayerDataManager& GetPlayerDataManager() const { return *_playerDataManager; }
+    PombleManager& GetPombleManager() const { return *pombleManager; }
+    BestieManager& GetBestieManager() const { return *bestieManager; }
+    CostumeManager& GetCostumeManager() const { return *costumeManager; }
+    DanceManager& GetDanceManager() const { return *danceManager; }
     MeterManager& GetMeterManager() const { return *meterManager; }
     LevelManager& GetLevelManager() const { return *levelManager; }
     TimeManager& GetTimeManager() const { return *timeManager; }
+    LocalisationManager& GetLocalisationManager() const { return *localisationManager; }
+    UISoundsPlayer& GetUISoundsPlayer() const { return *uiSoundsPlayer; }
     const SleepConfig& GetSleepConfig() const { return sleepConfig; }
 
+    std::string Localise(std::string_view id) const;
     void SetSoundMixerOn(bool on);
     void SetMusicMixerOn(bool on);
     bool PayCandyForEnergy();
@@ -44,13 +58,20 @@ public:
 private:
     void EstablishIdentity();
     void WriteSettingDefaults();
+    void ChooseLanguage();
     void InitialiseManagers();
     void ApplySoundSettings();
 
     PlayerDataManager* _playerDataManager = nullptr;
+    PombleManager* pombleManager = nullptr;
+    BestieManager* bestieManager = nullptr;
     MeterManager* meterManager = nullptr;
+    CostumeManager* costumeManager = nullptr;
     LevelManager* levelManager = nullptr;
+    UISoundsPlayer* uiSoundsPlayer = nullptr;
     TimeManager* timeManager = nullptr;
+    LocalisationManager* localisationManager = nullptr;
+    DanceManager* danceManager = nullptr;
     SleepConfig sleepConfig;
 };
 

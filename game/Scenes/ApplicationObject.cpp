@@ -2,10 +2,16 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/Misc/AppManager.h"
+#include "game/Misc/BestieManager.h"
+#include "game/Misc/CostumeManager.h"
+#include "game/Misc/DanceManager.h"
 #include "game/Misc/LevelManager.h"
+#include "game/Misc/Localisation/LocalisationManager.h"
 #include "game/Misc/MeterManager.h"
 #include "game/Misc/PlayerDataManager.h"
+#include "game/Misc/PombleManager.h"
 #include "game/Misc/TimeManager.h"
+#include "game/Misc/UISoundsPlayer.h"
 #include "game/Monetization/CurrencyManager.h"
 
 namespace game {
@@ -14,9 +20,15 @@ void BuildApplicationObject(engine::SceneManager& scenes) {
     engine::GameObject& object = scenes.CreateObject("ApplicationManager");
     object.AddComponent<AppManager>();
     object.AddComponent<PlayerDataManager>();
+    object.AddComponent<PombleManager>();
+    object.AddComponent<BestieManager>();
     object.AddComponent<MeterManager>();
+    object.AddComponent<CostumeManager>();
     object.AddComponent<LevelManager>();
+    object.AddComponent<UISoundsPlayer>();
     object.AddComponent<TimeManager>();
+    object.AddComponent<LocalisationManager>();
+    object.AddComponent<DanceManager>();
     object.AddComponent<CurrencyManager>();
 }
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/GameData/Config/BestieConfig.h"
+
+namespace engine {
+class AudioSource;
+}
+
+namespace game {
+
+// The besties: their catalogue, the ownership keys, locks by level, and the bestie's call.
+class BestieManager final : public engine::Component {
+public:
+    static constexpr const char* CatalogueFile = "catalogue/besties.json";
+    static constexpr int StarterBestie = 0;
+
+    BestieManager();
+    void Awake() override;
+
+    void InitialiseBestieKeys();
+
+    const std::string& GetName(int id) const { return Besties.at(id).BestieName; }
+    const std::string& GetBestieType(int id) const { return Besties.at(id).BestieShopType; }
+    int GetPrice(int id) const { return Besties.at(id).Price; }
+    const std::string& GetBestieTemplate(int id) const { return Besties.at(id).BestieTemplate; }
+
+    int GetEquippedBestie() const;
+    bool IsEquipped(int id) const;
+    bool IsOwned(int id) const;
+    bool CheckIfBestieIsLocked(int id) const;
+    int GetBestieUnlockLevel(int id) const;
+    int GetNumberOfSeries() const;
+    int GetNumberOfBestiesInSeries(int series) const;
+    std::vector<BestieConfig> GetBestiesFromSeries(int series) const;
+    const BestieConfig& GetBestieConfig(int id) const;
+    std::vector<std::string> GetBestieUnlockKeys() const;
+
+    // The bestie's call, a little higher or lower each time.
+    void PlaySound();
+
+    const engine::AudioSource& GetSoundSource() const { return *aS; }
+
+    std::vector<BestieConfig> Besties;
+
+private:
+    engine::AudioSource* aS = nullptr;
+};
+
+} // namespace game

@@ -1,0 +1,110 @@
+#include "game/Misc/CostumeManager.h"
+
+#include <algorithm>
+
+#include "engine/app/Application.h"
+#include "game/Misc/Localisation/LocalisationManager.h"
+#include "game/Utils/Constants.h"
+
+namespace game {
+namespace {
+
+std::string Key(int id) {
+    return Constants::COSTUME_PREFIX + std::to_string(id);
+}
+
+} // namespace
+
+CostumeManager::CostumeManager() {
+    engine::Application& app = engine::Application::Current();
+    costumes = CostumeConfig::LoadTable(engine::Application::AssetPath(TableFile), app.GetLog());
+    for (const CostumeConfig& costume : costumes) {
+        prices[costume.Id] = costume.Price;
+    }
+}
+
+void CostumeManager::InitialiseCostumeKeys() {
+    names.clear();
+    for (const CostumeConfig& costume : costumes) {
+        names[costume.Id] = LocalisationManager::instance != nullptr
+                                ? LocalisationManager::instance->GetText(costume.NameKey)
+                                : costume.NameKey;
+    }
+    engine::Store& store = App().GetStore();
+    for (const CostumeConfig& costume : costumes) {
+        if (!store.HasKey(Key(costume.Id))) {
+            store.SetInt(Key(costume.Id), 0);
+        }
+    }
+    if (!store.HasKey(Constants::EQUIPPED_COSTUME)) {
+        store.SetInt(Constants::EQUIPPED_COSTUME, NoCostume);
+    }
+}
+
+const std::string& CostumeManager::GetCostumeTemplate(int id, int pet) const {
+    const auto byId = [](int wanted) {
+        return [wanted](const CostumeConfig& costume) { return costume.Id == wanted; };
+    };
+    auto costume = std::find_if(costumes.begin(), costumes.end(), byId(id));
+    if (costume == costumes.end()) {
+        costume = std::find_if(costumes.begin(), costumes.end(), byId(NoCostume));
+    }
+    const std::vector<int>& secondModelPets = costume->SecondModelPets;
+    const bool second =
+        costume->Models.size() > 1 &&
+        std::find(secondModelPets.begin(), secondModelPets.end(), pet) != secondModelPets.end();
+    return costume->Models[second ? 1 : 0];
+}
+
+std::vector<std::string> CostumeManager::GetCostumeUnlockKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& [id, name] : names) {
+        keys.push_back(Key(id));
+    }
+    return keys;
+}
+
+void CostumeManager::UpdateCostumeKeys(int costumeId) {
+    engine::Application& app = App();
+    engine::Store& store = app.GetStore();
+    if (!store.HasKey(Key(costumeId))) {
+        return;
+    }
+    app.GetLog().Write("[CostumeManager] costume " + std::to_string(costumeId) + " owned and worn");
+    store.SetInt(Key(costumeId), 1);
+    store.SetInt(Constants::EQUIPPED_COSTUME, costumeId);
+}
+
+void CostumeManager::EquipCostume(int costumeId) {
+    UpdateCostumeKeys(costumeId);
+}
+
+void CostumeManager::TryToPurchaseCostume(int costumeId) {
+    costumeToBePurchased = costumeId;
+    const int price = prices.at(costumeId);
+    engine::Store& store = App().GetStore();
+    if (!store.HasKey(Constants::CANDY)) {
+        return;
+    }
+    const int candy = store.GetInt(Constants::CANDY);
+    if (candy < price) {
+        App().GetLog().Write("[CostumeManager] not enough candy for costume " + std::to_string(costumeId));
+        return;
+    }
+    PurchaseCostume();
+    store.SetInt(Constants::CANDY, candy - price);
+}
+
+void CostumeManager::PurchaseCostume() {
+    UpdateCostumeKeys(costumeToBePurchased);
+    costumeToBePurchased = -1;
+}
+
+bool CostumeManager::CheckIfAllCostumesAreOwned() const {
+    const engine::Store& store = App().GetStore();
+    return std::all_of(costumes.begin(), costumes.end(), [&store](const CostumeConfig& costume) {
+        return costume.Id == NoCostume || store.GetInt(Key(costume.Id)) != 0;
+    });
+}
+
+} // namespace game

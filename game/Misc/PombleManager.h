@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/GameData/Config/PombleConfig.h"
+#include "game/GameData/Config/PombleVoice.h"
+
+namespace engine {
+class AudioSource;
+}
+
+namespace game {
+
+// The pets: their catalogue, the ownership keys, locks by level, the shop's new-pet count, and
+// the pet's voice.
+class PombleManager final : public engine::Component {
+public:
+    static constexpr const char* CatalogueFile = "catalogue/pets.json";
+    static constexpr int StarterPomble = 1;
+    static constexpr int GiftedPomble = 8; // owned from the start, never counted as new
+
+    PombleManager();
+    void Awake() override;
+
+    void InitialisePombleKeys();
+
+    const std::string& GetName(int id) const { return Pombles.at(id).PombleName; }
+    const std::string& GePombleType(int id) const { return Pombles.at(id).PombleShopType; }
+    int GetPrice(int id) const { return Pombles.at(id).Price; }
+    const std::string& GetPombleTemplate(int id) const { return Pombles.at(id).PombleTemplate; }
+    const std::vector<int>& GetCompatibleCostumes(int id) const { return Pombles.at(id).CompatibleCostumes; }
+    std::string GetDescription(int id) const;
+
+    int GetEquippedPomble() const;
+    bool IsEquipped(int id) const;
+    bool IsOwned(int id) const;
+    bool CheckIfPombleIsOwned(int sID) const;
+    bool CheckIfPombleIsLocked(int sID) const;
+    std::string GetPombleUnlockLevel(int sID) const;
+    bool CheckIfAllPomblesAreOwned() const;
+    int GetNumberOfNewPombles() const;
+    int GetNumberOfSeries() const;
+    int GetNumberOfPomblesInSeries(int series) const;
+    std::vector<PombleConfig> GetPomblesFromSeries(int series) const;
+    const PombleConfig& GetPombleConfig(int id) const;
+    std::vector<std::string> GetPombleUnlockKeys() const;
+
+    // One clip of a sound category in the equipped pet's voice, after `delay` seconds if above 0.
+    void PlaySound(std::string_view type, float delay);
+    void StopSquishLoop();
+
+    const engine::AudioSource& GetSoundSource() const { return *aS; }
+    const engine::AudioSource& GetSquishLoopSource() const { return *squishLoopAS; }
+
+    std::vector<PombleConfig> Pombles;
+    std::map<int, std::string> descriptions;
+    std::map<std::string, PombleVoice, std::less<>> voices; // by voice family
+
+private:
+    static std::string DescriptionKey(const std::string& name);
+    const PombleVoice* EquippedVoice() const;
+
+    engine::AudioSource* aS = nullptr;
+    engine::AudioSource* squishLoopAS = nullptr;
+    int lastSoundI = -2;
+};
+
+} // namespace game
