@@ -24,7 +24,7 @@ constexpr glm::vec2 Centre{0.5f, 0.5f};
 
 // One row: an icon, a caption and an on/off switch named after the screen's field.
 engine::Toggle& AddSwitchRow(engine::SceneManager& scenes, engine::Transform& rows, const std::string& name,
-                             const std::string& icon, const std::string& caption,
+                             const std::string& icon, const std::string& captionId,
                              const std::string& toggleName) {
     engine::RectTransform& row = UiKit::Element(scenes, name, rows, Top, Top, {0.0f, 0.0f}, {760.0f, 170.0f});
     UiKit::Panel(row, "ui/panel").raycastTarget = false;
@@ -32,9 +32,9 @@ engine::Toggle& AddSwitchRow(engine::SceneManager& scenes, engine::Transform& ro
                                   {116.0f, 116.0f}),
                    icon)
         .raycastTarget = false;
-    UiKit::Label(UiKit::Element(scenes, name + "Label", row.GetTransform(), Left, Left, {172.0f, 4.0f},
-                                {330.0f, 110.0f}),
-                 caption, 50, Palette::Plum, engine::Alignment::MiddleLeft, true)
+    UiKit::LocalisedLabel(UiKit::Element(scenes, name + "Label", row.GetTransform(), Left, Left,
+                                         {172.0f, 4.0f}, {330.0f, 110.0f}),
+                          captionId, 50, Palette::Plum, engine::Alignment::MiddleLeft, true)
         .SetAutoSize(true, 28, 50);
     engine::RectTransform& toggle = UiKit::Element(scenes, toggleName, row.GetTransform(), Right, Right,
                                                    {-34.0f, 4.0f}, {200.0f, 112.0f});
@@ -54,8 +54,9 @@ engine::GameObject& SettingsScreenTemplate::Build(engine::SceneManager& scenes, 
     UiKit::Panel(panel, "ui/popup_panel");
     engine::Transform& inside = panel.GetTransform();
 
-    UiKit::Label(UiKit::Element(scenes, "SettingsTitle", inside, Top, Top, {0.0f, -60.0f}, {640.0f, 130.0f}),
-                 "Settings", 84, Palette::Plum, engine::Alignment::MiddleCenter, true);
+    UiKit::LocalisedLabel(
+        UiKit::Element(scenes, "SettingsTitle", inside, Top, Top, {0.0f, -60.0f}, {640.0f, 130.0f}),
+        "settings", 84, Palette::Plum, engine::Alignment::MiddleCenter, true);
 
     engine::RectTransform& close = UiKit::Element(scenes, "SettingsCloseButton", inside, {1.0f, 1.0f}, Centre,
                                                   {-70.0f, -70.0f}, {128.0f, 136.0f});
@@ -71,11 +72,11 @@ engine::GameObject& SettingsScreenTemplate::Build(engine::SceneManager& scenes, 
     rowLayout.childAlignment = engine::Alignment::UpperCenter;
     screen.notificationsToggle =
         &AddSwitchRow(scenes, rows.GetTransform(), "NotificationsRow", "ui/icon_notifications",
-                      "Notifications", "notificationsToggle");
+                      "notifications", "notificationsToggle");
     screen.soundToggle =
-        &AddSwitchRow(scenes, rows.GetTransform(), "SoundRow", "ui/icon_sound", "Sound", "soundToggle");
+        &AddSwitchRow(scenes, rows.GetTransform(), "SoundRow", "ui/icon_sound", "sound", "soundToggle");
     screen.musicToggle =
-        &AddSwitchRow(scenes, rows.GetTransform(), "MusicRow", "ui/icon_music", "Music", "musicToggle");
+        &AddSwitchRow(scenes, rows.GetTransform(), "MusicRow", "ui/icon_music", "music", "musicToggle");
     screen.notificationsToggle->onValueChanged.AddListener([&screen](bool) { screen.ToggleNotifications(); });
     screen.soundToggle->onValueChanged.AddListener([&screen](bool) { screen.ToggleSound(); });
     screen.musicToggle->onValueChanged.AddListener([&screen](bool) { screen.ToggleMusic(); });
@@ -87,12 +88,12 @@ engine::GameObject& SettingsScreenTemplate::Build(engine::SceneManager& scenes, 
     developerLayout.childAlignment = engine::Alignment::MiddleCenter;
     engine::RectTransform& reset = UiKit::Element(scenes, "resetButton", developer.GetTransform(), Centre,
                                                   Centre, {0.0f, 0.0f}, {340.0f, 136.0f});
-    UiKit::TextButton(scenes, reset, "ui/button_pink", "Reset").onClick.AddListener([&screen] {
+    UiKit::TextButton(scenes, reset, "ui/button_pink", "dev-reset").onClick.AddListener([&screen] {
         screen.OnResetButtonPressed();
     });
     engine::RectTransform& unlock = UiKit::Element(scenes, "unlockButton", developer.GetTransform(), Centre,
                                                    Centre, {0.0f, 0.0f}, {340.0f, 136.0f});
-    UiKit::TextButton(scenes, unlock, "ui/button_yellow", "Unlock all").onClick.AddListener([&screen] {
+    UiKit::TextButton(scenes, unlock, "ui/button_yellow", "dev-unlock").onClick.AddListener([&screen] {
         screen.OnUnlockAllButtonPressed();
     });
     screen.resetButton = &reset.GetGameObject();

@@ -42,12 +42,10 @@ void BuildSplashVisuals(engine::SceneManager& scenes) {
     UiKit::Picture(UiKit::Element(scenes, "SafetyIcon", safety.GetTransform(), {0.0f, 0.5f}, {0.0f, 0.5f},
                                   {44.0f, 4.0f}, {150.0f, 158.0f}),
                    "splash/safety_icon");
-    engine::Text& note = UiKit::Label(
-        UiKit::Element(scenes, "safetyText", safety.GetTransform(), {0.0f, 0.5f}, {0.0f, 0.5f},
-                       {224.0f, 4.0f}, {650.0f, 300.0f}),
-        "Play safely! Take a break now and then, look up from the screen, and ask a grown-up before buying "
-        "anything.",
-        44, Palette::Plum, engine::Alignment::MiddleLeft);
+    engine::Text& note =
+        UiKit::LocalisedLabel(UiKit::Element(scenes, "safetyText", safety.GetTransform(), {0.0f, 0.5f},
+                                             {0.0f, 0.5f}, {224.0f, 4.0f}, {650.0f, 300.0f}),
+                              "safety-note", 44, Palette::Plum, engine::Alignment::MiddleLeft);
     note.SetAutoSize(true, 28, 44);
     note.SetLineSpacing(1.1f);
 }

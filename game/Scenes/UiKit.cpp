@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
+#include "game/Misc/Localisation/SetLocalisedText.h"
 #include "game/Scenes/Palette.h"
 
 namespace game {
@@ -48,8 +49,15 @@ engine::Text& UiKit::Label(engine::RectTransform& element, const std::string& te
     return label;
 }
 
+engine::Text& UiKit::LocalisedLabel(engine::RectTransform& element, const std::string& textId, int size,
+                                    const engine::Color& color, engine::Alignment alignment, bool bold) {
+    engine::Text& label = Label(element, "", size, color, alignment, bold);
+    element.GetGameObject().AddComponent<SetLocalisedText>().ID = textId;
+    return label;
+}
+
 engine::Button& UiKit::TextButton(engine::SceneManager& scenes, engine::RectTransform& element,
-                                  const std::string& sprite, const std::string& caption) {
+                                  const std::string& sprite, const std::string& captionId) {
     engine::Image& image = element.GetGameObject().AddComponent<engine::Image>();
     image.sprite = sprite;
     image.type = engine::Image::Type::Sliced;
@@ -59,7 +67,7 @@ engine::Button& UiKit::TextButton(engine::SceneManager& scenes, engine::RectTran
         scenes, element.GetGameObject().GetName() + "Label", &element.GetTransform());
     captionElement.Stretch(30.0f, 22.0f, 30.0f, 12.0f);
     engine::Text& label =
-        Label(captionElement, caption, 48, Palette::Plum, engine::Alignment::MiddleCenter, true);
+        LocalisedLabel(captionElement, captionId, 48, Palette::Plum, engine::Alignment::MiddleCenter, true);
     label.SetAutoSize(true, 24, 48);
     return button;
 }

@@ -33,9 +33,13 @@ struct UiKit {
     // A label filling the element.
     static engine::Text& Label(engine::RectTransform& element, const std::string& text, int size,
                                const engine::Color& color, engine::Alignment alignment, bool bold = false);
-    // A pill button ("ui/button_pink" and its siblings) with a white bold caption.
+    // A label whose text is the localised text `textId`, refilled in the player's language.
+    static engine::Text& LocalisedLabel(engine::RectTransform& element, const std::string& textId, int size,
+                                        const engine::Color& color, engine::Alignment alignment,
+                                        bool bold = false);
+    // A pill button ("ui/button_pink" and its siblings) with a bold localised caption.
     static engine::Button& TextButton(engine::SceneManager& scenes, engine::RectTransform& element,
-                                      const std::string& sprite, const std::string& caption);
+                                      const std::string& sprite, const std::string& captionId);
     // A round icon button ("ui/icon_close", "ui/icon_gear").
     static engine::Button& IconButton(engine::RectTransform& element, const std::string& sprite);
     // An on/off switch: "On" and "Off" children show the state.

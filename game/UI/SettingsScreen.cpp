@@ -33,7 +33,7 @@ void SettingsScreen::Start() {
 
 // The localised "version" prefix joins here once the game has its localisation tables.
 std::string SettingsScreen::VersionText() const {
-    return App().GetVersion();
+    return AppManager::instance->Localise("version") + ": " + App().GetVersion();
 }
 
 void SettingsScreen::SaveToggle(const engine::Toggle* toggle, const char* key, const char* logName,

@@ -42,7 +42,10 @@ void GameHarness::Start(const std::string& clockText) {
     launch.utcOffsetSeconds = _options.utcOffsetSeconds;
     launch.utcOffsetGiven = true;
     launch.seed = _options.seed;
-    launch.settingOverrides = _options.settings;
+    // Tests read English texts whatever the machine's locale; a test may still pick another.
+    launch.settingOverrides = {"language=en-US"};
+    launch.settingOverrides.insert(launch.settingOverrides.end(), _options.settings.begin(),
+                                   _options.settings.end());
     std::string error;
     _session = app::GameSession::Create(launch, error);
     if (!_session) {

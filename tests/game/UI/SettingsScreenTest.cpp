@@ -127,7 +127,7 @@ TEST(SettingsScreenTest, ItShowsTheVersionAndClosesWithTheBackKey) {
     options.settings = {"version=2.4.1"};
     GameHarness game(options);
     OpenSettings(game);
-    EXPECT_EQ(game.Command("text versionText"), "2.4.1\n");
+    EXPECT_EQ(game.Command("text versionText"), "Version: 2.4.1\n");
     game.Driver().RunFrame([](engine::Input& input) { input.FeedBackButton(); });
     EXPECT_EQ(game.Command("active SettingsScreen"), "false\n");
 }
