@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -62,7 +63,7 @@ public:
     static std::shared_ptr<const AnimatorController> LoadModel(std::string_view model, Log& log);
 
     const std::string& GetName() const { return _name; }
-    const std::vector<Layer>& GetLayers() const { return _layers; }
+    const std::deque<Layer>& GetLayers() const { return _layers; }
     Layer& AddLayer(std::string layerName);
 
     // The first state (of any layer) that plays the clip of that name.
@@ -71,7 +72,7 @@ public:
 
 private:
     std::string _name;
-    std::vector<Layer> _layers;
+    std::deque<Layer> _layers; // layers stay where they are as layers are added
 };
 
 } // namespace engine

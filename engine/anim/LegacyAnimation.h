@@ -1,8 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -51,7 +51,7 @@ public:
         bool _playing = false;
     };
 
-    // The first clip added is the default one.
+    // The first clip added is the default one. The state returned stays valid with the component.
     ClipState& AddClip(std::string name, float lengthSeconds, WrapMode wrap = WrapMode::Once);
     ClipState* GetState(std::string_view name);
     const ClipState* GetState(std::string_view name) const;
@@ -67,7 +67,7 @@ public:
     void LateUpdate() override;
 
 private:
-    std::vector<ClipState> _clips;
+    std::deque<ClipState> _clips; // clip states stay where they are as clips are added
 };
 
 } // namespace engine

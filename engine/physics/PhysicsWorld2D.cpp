@@ -81,18 +81,13 @@ struct Geometry {
     }
 };
 
-Geometry GeometryIn(const Collider2D& collider, const Transform& carrier, const Frame& frame) {
+// Tilts about x or y do not reach the plane; a half turn about y mirrors the shape.
+Geometry GeometryIn(const Collider2D& collider, const Frame& frame) {
     const Collider2D::Shape shape = collider.GetShape();
     const Transform& own = collider.GetTransform();
     const glm::vec3 scale = own.GetLossyScale();
-    // The carrier's own colliders only scale; others go through their place relative to it.
-    const bool onCarrier = &own == &carrier;
-    const glm::mat4 toFrame =
-        onCarrier ? glm::mat4(1.0f) : glm::inverse(MatrixOf(frame)) * own.GetLocalToWorldMatrix();
+    const glm::mat4 toFrame = glm::inverse(MatrixOf(frame)) * own.GetLocalToWorldMatrix();
     const auto place = [&](const glm::vec2& point) {
-        if (onCarrier) {
-            return point * glm::vec2(scale.x, scale.y);
-        }
         const glm::vec4 placed = toFrame * glm::vec4(point, 0.0f, 1.0f);
         return glm::vec2(placed.x, placed.y);
     };
@@ -425,7 +420,7 @@ struct PhysicsWorld2D::Impl {
             entry.ownMatrix = entry.collider->GetTransform().GetLocalToWorldMatrix();
         }
         b2FixtureDef definition;
-        definition.density = 1.0f;
+        definition.density = entry.trigger ? 0.0f : 1.0f; // triggers carry no mass
         definition.friction = entry.collider->GetFriction();
         definition.restitution = entry.collider->GetBounciness();
         definition.isSensor = entry.trigger;
@@ -511,8 +506,7 @@ struct PhysicsWorld2D::Impl {
             Collider2D& collider = *entry->collider;
             BodyEntry* body = Find(collider.GetAttachedRigidbody());
             const Geometry geometry =
-                body != nullptr ? GeometryIn(collider, body->rigidbody->GetTransform(), BodyFrame(*body))
-                                : GeometryIn(collider, collider.GetTransform(), Frame{});
+                GeometryIn(collider, body != nullptr ? BodyFrame(*body) : FrameOf(collider.GetTransform()));
             if (!entry->built || body != entry->body || collider.IsTrigger() != entry->trigger ||
                 !geometry.IsNear(entry->geometry)) {
                 Build(*entry, body, geometry);

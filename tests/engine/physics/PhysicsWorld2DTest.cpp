@@ -7,8 +7,11 @@
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/PhysicsTestApp.h"
 #include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/PhysicsWorld3D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace {
 
@@ -249,6 +252,28 @@ TEST_F(PhysicsWorld2DTest, CanvasUnitsScaleEverythingTheGameSees) {
     EXPECT_NEAR(bubble.GetVelocity().y, 100.0f, 1e-3f) << "changing the scale keeps what the game sees";
 }
 
+TEST_F(PhysicsWorld2DTest, ShapesTurnAndMirrorWithTheirObjects) {
+    auto& wedge = test.Create("Wedge").AddComponent<engine::PolygonCollider2D>();
+    wedge.SetPoints({{0, 0}, {1, 0}, {0, 1}});
+    struct Case {
+        glm::vec3 eulerAngles;
+        glm::vec3 scale;
+        glm::vec2 inside;
+        glm::vec2 outside;
+    };
+    for (const Case& c : {Case{{0, 0, 0}, {1, 1, 1}, {0.2f, 0.2f}, {-0.2f, 0.2f}},
+                          Case{{0, 180, 0}, {1, 1, 1}, {-0.2f, 0.2f}, {0.2f, 0.2f}},
+                          Case{{0, 0, 90}, {1, 1, 1}, {-0.2f, 0.2f}, {0.2f, 0.2f}},
+                          Case{{0, 0, 0}, {-2, 1, 1}, {-1.5f, 0.2f}, {0.2f, 0.2f}}}) {
+        wedge.GetTransform().SetEulerAngles(c.eulerAngles);
+        wedge.GetTransform().SetLocalScale(c.scale);
+        EXPECT_TRUE(wedge.OverlapPoint(c.inside))
+            << c.eulerAngles.y << " " << c.eulerAngles.z << " " << c.scale.x;
+        EXPECT_FALSE(wedge.OverlapPoint(c.outside))
+            << c.eulerAngles.y << " " << c.eulerAngles.z << " " << c.scale.x;
+    }
+}
+
 TEST_F(PhysicsWorld2DTest, ShapesThatCannotBeBuiltAreLoggedAndLeftOut) {
     auto& line = test.Create("Sliver", {0, 0, 0}).AddComponent<engine::PolygonCollider2D>();
     line.SetPoints({{0, 0}, {1, 0}, {2, 0}});
@@ -261,6 +286,33 @@ TEST_F(PhysicsWorld2DTest, ShapesThatCannotBeBuiltAreLoggedAndLeftOut) {
     EXPECT_TRUE(test.app.GetLog().Contains("[Physics2D] Dot: the edges need 2 points apart"));
     EXPECT_FALSE(line.OverlapPoint({1, 0}));
     EXPECT_TRUE(wedge.OverlapPoint({10.45f, 0.45f}));
+}
+
+} // namespace
+
+namespace {
+
+// A contact that makes the game's first 3D body, as a tap on a 2D piece could.
+struct Spawner final : engine::Component, engine::CollisionListener2D {
+    engine::GameObject* spawned = nullptr;
+    void OnCollisionEnter2D(const engine::Collision2D&) override {
+        if (spawned == nullptr) {
+            spawned = &GetGameObject().GetSceneManager().CreateObject("Prize");
+            spawned->AddComponent<engine::SphereCollider>();
+            spawned->AddComponent<engine::Rigidbody>();
+        }
+    }
+};
+
+TEST_F(PhysicsWorld2DTest, AContactMayBringTheFirst3DBodyIntoTheGame) {
+    Floor();
+    test.app.AddSystem(std::make_unique<engine::FrameSystem>()); // the 2D world is not the last system
+    engine::Rigidbody2D& piece = Disc("Piece", {0, 0.6f});
+    auto& spawner = piece.GetGameObject().AddComponent<Spawner>();
+    test.RunSeconds(0.5f);
+    ASSERT_NE(spawner.spawned, nullptr);
+    EXPECT_NE(test.app.GetSystem<engine::PhysicsWorld3D>(), nullptr);
+    EXPECT_LT(spawner.spawned->GetTransform().GetPosition().y, -0.5f) << "the new world steps from then on";
 }
 
 } // namespace
