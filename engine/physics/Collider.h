@@ -34,7 +34,8 @@ public:
     // 0..31; only ray casts look at it.
     int GetLayer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }
-    // Of the body this collider is part of (the first solid collider's values count for a body).
+    // Surface values, taken when the collider joins the world; a body takes its first solid
+    // collider's.
     float GetFriction() const { return _friction; }
     void SetFriction(float friction) { _friction = friction; }
     float GetBounciness() const { return _bounciness; }

@@ -36,6 +36,7 @@ public:
     // 0..31; only ray casts and overlap queries look at it.
     int GetLayer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }
+    // Surface values, taken when the collider joins the world.
     float GetFriction() const { return _friction; }
     void SetFriction(float friction) { _friction = friction; }
     float GetBounciness() const { return _bounciness; }

@@ -47,6 +47,12 @@ public:
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = MaxRayDistance,
                                       std::uint32_t layerMask = LayerMask::DefaultRaycastLayers,
                                       bool hitTriggers = true);
+    std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                      float maxDistance = MaxRayDistance,
+                                      std::uint32_t layerMask = LayerMask::DefaultRaycastLayers,
+                                      bool hitTriggers = true) {
+        return Raycast(Ray{origin, direction}, maxDistance, layerMask, hitTriggers);
+    }
     // Every collider along the ray, nearest first.
     std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = MaxRayDistance,
                                        std::uint32_t layerMask = LayerMask::DefaultRaycastLayers,

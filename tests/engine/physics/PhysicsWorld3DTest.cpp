@@ -66,7 +66,8 @@ TEST_F(PhysicsWorld3DTest, RayCastsFindTheNearestColliderTheyMayLookAt) {
             << c.ray.origin.z << " max " << c.maxDistance << " mask " << c.mask << " triggers " << c.triggers;
     }
 
-    const auto hit = World().Raycast(forward, 100, engine::LayerMask::DefaultRaycastLayers, false);
+    const auto hit = World().Raycast(glm::vec3(0, 0, 0), glm::vec3(0, 0, 3), 100,
+                                     engine::LayerMask::DefaultRaycastLayers, false);
     ASSERT_TRUE(hit.has_value());
     EXPECT_NEAR(hit->distance, 4.5f, 1e-3f);
     EXPECT_NEAR(hit->point.z, 4.5f, 1e-3f);
