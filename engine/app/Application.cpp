@@ -46,18 +46,14 @@ bool Application::HasCurrent() {
 
 void Application::RunFrame(float unscaledSeconds) {
     _time.BeginFrame(unscaledSeconds);
-    for (const auto& system : _systems) {
-        system->BeginFrame();
-    }
+    ForEachSystem([&](FrameSystem& system) { system.BeginFrame(); });
     _fixedAccumulator += _time.DeltaTime();
     const double fixedStep = _time.FixedDeltaTime();
     for (int step = 0; step < MaxFixedStepsPerFrame && _fixedAccumulator >= fixedStep && fixedStep > 0.0;
          ++step) {
         _time.EnterFixedStep();
         _sceneManager->RunFixedUpdate();
-        for (const auto& system : _systems) {
-            system->FixedStep(_time.DeltaTime());
-        }
+        ForEachSystem([&](FrameSystem& system) { system.FixedStep(_time.DeltaTime()); });
         _time.LeaveFixedStep();
         _fixedAccumulator -= fixedStep;
     }
@@ -68,13 +64,9 @@ void Application::RunFrame(float unscaledSeconds) {
     _invoker.RunDue(_time.TotalTime());
     _routines.ResumeDue();
     _sceneManager->RunLateUpdate();
-    for (const auto& system : _systems) {
-        system->Render();
-    }
+    ForEachSystem([&](FrameSystem& system) { system.Render(); });
     _routines.ResumeEndOfFrame();
-    for (const auto& system : _systems) {
-        system->EndFrame();
-    }
+    ForEachSystem([&](FrameSystem& system) { system.EndFrame(); });
     _sceneManager->ProcessEndOfFrame();
 }
 
@@ -93,9 +85,7 @@ void Application::Quit() {
     _quitDelivered = true;
     _quitRequested = true;
     _sceneManager->DeliverQuit();
-    for (const auto& system : _systems) {
-        system->OnQuit();
-    }
+    ForEachSystem([&](FrameSystem& system) { system.OnQuit(); });
     _store->Flush();
 }
 

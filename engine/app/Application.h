@@ -98,6 +98,14 @@ public:
     static std::filesystem::path AssetPath(const std::filesystem::path& relative);
 
 private:
+    // By index: a system may be added while the others run (a physics world made by the first
+    // collider that a click or a contact creates).
+    template <class Call> void ForEachSystem(const Call& call) {
+        for (std::size_t i = 0; i < _systems.size(); ++i) {
+            call(*_systems[i]);
+        }
+    }
+
     Log _log;
     Settings _settings;
     std::unique_ptr<Clock> _clock;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <vector>
+
+namespace engine {
+
+// A path of vectors keyed at normalised times of a clip (0 = start, 1 = end), sampled linearly
+// between keys and held at the first and last key outside them.
+class MotionCurve {
+public:
+    struct Key {
+        float time = 0.0f;
+        glm::vec3 value{0.0f};
+    };
+    // The two keys around a time and how far between them it lies (0 at `from`, 1 at `to`).
+    struct Segment {
+        const Key* from = nullptr;
+        const Key* to = nullptr;
+        float fraction = 0.0f;
+    };
+
+    // Keeps the keys sorted by time; a key at a time already keyed replaces it.
+    void AddKey(float normalizedTime, const glm::vec3& value);
+    bool IsEmpty() const { return _keys.empty(); }
+    const std::vector<Key>& GetKeys() const { return _keys; }
+
+    // Only on a curve with keys.
+    Segment Find(float normalizedTime) const;
+    glm::vec3 Sample(float normalizedTime) const;
+
+private:
+    std::vector<Key> _keys;
+};
+
+} // namespace engine
