@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Color.h"
-#include "engine/render/Ray.h"
+#include "engine/physics/Ray.h"
 #include "engine/render/Rect.h"
 
 namespace engine {

@@ -13,9 +13,10 @@ void Time::BeginFrame(float unscaledSeconds) {
     ++_frameCount;
 }
 
+// The accumulator already counts scaled time, so each step covers one fixed step of it.
 void Time::EnterFixedStep() {
     _inFixedStep = true;
-    _deltaTime = _fixedDeltaTime * _timeScale;
+    _deltaTime = _fixedDeltaTime;
 }
 
 void Time::LeaveFixedStep() {
