@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/SettleCommand.h"
 #include "engine/clock/ManualClock.h"
 #include "engine/core/SceneManager.h"
 
@@ -57,6 +58,7 @@ HeadlessDriver::HeadlessDriver(GameSession& session, std::ostream& out, std::ost
     , _out(out)
     , _errors(errors) {
     RegisterBuiltins();
+    RegisterSettleCommand(*this);
 }
 
 void HeadlessDriver::Register(std::string name, Command command) {

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cstdlib>
 
+#include "engine/net/HttpClient.h"
 #include "engine/platform/LocalGameServices.h"
 
 namespace engine {
@@ -25,6 +26,8 @@ Application::Application(ApplicationConfig config)
     _store = Store::Open(config.storeFile, _log);
     _gameServices = std::make_unique<LocalGameServices>(_log);
     _sceneManager = std::make_unique<SceneManager>(_invoker, _routines, _log);
+    AddSystem(std::make_unique<HttpClient>(
+        _settings.GetDouble("http_timeout_seconds", HttpClient::DefaultTimeoutSeconds)));
 }
 
 Application::~Application() {

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "game/Misc/AnalyticsManager.h"
 #include "game/Misc/LevelManager.h"
 #include "game/Misc/MeterManager.h"
 #include "game/Misc/PlayerDataManager.h"
@@ -109,6 +110,7 @@ void AppManager::InitialiseManagers() {
     meterManager->InitializeMeterKeys();
     levelManager = self.GetComponent<LevelManager>();
     levelManager->InitialiseLevelKeys();
+    analyticsManager = self.GetComponent<AnalyticsManager>();
     timeManager = self.GetComponent<TimeManager>();
 }
 
@@ -137,6 +139,7 @@ bool AppManager::PayCandyForEnergy() {
     }
     if (_playerDataManager->GetIsTutorialCompleted()) {
         store.SetInt(Constants::CANDY, store.GetInt(Constants::CANDY) - 3);
+        analyticsManager->ReportCandyUsed("sleep");
     }
     meterManager->IncreaseSleep(50);
     return true;

@@ -7,6 +7,7 @@
 
 namespace game {
 
+class AnalyticsManager;
 class LevelManager;
 class MeterManager;
 class PlayerDataManager;
@@ -33,6 +34,7 @@ public:
     PlayerDataManager& GetPlayerDataManager() const { return *_playerDataManager; }
     MeterManager& GetMeterManager() const { return *meterManager; }
     LevelManager& GetLevelManager() const { return *levelManager; }
+    AnalyticsManager& GetAnalyticsManager() const { return *analyticsManager; }
     TimeManager& GetTimeManager() const { return *timeManager; }
     const SleepConfig& GetSleepConfig() const { return sleepConfig; }
 
@@ -50,6 +52,7 @@ private:
     PlayerDataManager* _playerDataManager = nullptr;
     MeterManager* meterManager = nullptr;
     LevelManager* levelManager = nullptr;
+    AnalyticsManager* analyticsManager = nullptr;
     TimeManager* timeManager = nullptr;
     SleepConfig sleepConfig;
 };

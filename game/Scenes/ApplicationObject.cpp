@@ -1,6 +1,7 @@
 #include "game/Scenes/ApplicationObject.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/Misc/AnalyticsManager.h"
 #include "game/Misc/AppManager.h"
 #include "game/Misc/LevelManager.h"
 #include "game/Misc/MeterManager.h"
@@ -16,6 +17,7 @@ void BuildApplicationObject(engine::SceneManager& scenes) {
     object.AddComponent<PlayerDataManager>();
     object.AddComponent<MeterManager>();
     object.AddComponent<LevelManager>();
+    object.AddComponent<AnalyticsManager>();
     object.AddComponent<TimeManager>();
     object.AddComponent<CurrencyManager>();
 }

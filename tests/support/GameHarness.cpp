@@ -42,7 +42,11 @@ void GameHarness::Start(const std::string& clockText) {
     launch.utcOffsetSeconds = _options.utcOffsetSeconds;
     launch.utcOffsetGiven = true;
     launch.seed = _options.seed;
-    launch.settingOverrides = _options.settings;
+    // A test that does not point the analytics client at a collector sends nowhere: port 1 on
+    // this machine refuses at once.
+    launch.settingOverrides = {"analytics_url=http://127.0.0.1:1"};
+    launch.settingOverrides.insert(launch.settingOverrides.end(), _options.settings.begin(),
+                                   _options.settings.end());
     std::string error;
     _session = app::GameSession::Create(launch, error);
     if (!_session) {
