@@ -80,8 +80,15 @@ void AppManager::EstablishIdentity() {
     log.Write("[init] 2");
     if (!_playerDataManager->GetIsTutorialCompleted()) {
         log.Write("[init] 3");
+        // The player's answer on data collection outlives the reset: a "no" must not turn into
+        // play data sent before the question comes again.
+        const bool consentAnswered = store.HasKey(Constants::GDPR);
+        const std::string consent = store.GetString(Constants::GDPR);
         store.DeleteAll();
         store.SetString(Constants::USER_ID, user_id);
+        if (consentAnswered) {
+            store.SetString(Constants::GDPR, consent);
+        }
     }
 }
 
