@@ -18,9 +18,12 @@ AnalyticsCollector::AnalyticsCollector()
         _requests.push_back(received);
         _released.wait(lock, [this] { return !_holding; });
         const bool isInit = request.path.ends_with("/init");
-        response.status = isInit ? _initStatus : 200;
-        response.set_content(isInit ? _initBody : "{}", "application/json");
+        response.status = isInit ? _initStatus : _eventStatus;
+        response.set_content(isInit ? _initBody : _eventBody, "application/json");
     });
+    // One request per connection: a connection kept open would hold one of the server's few
+    // threads while others wait.
+    _server->set_keep_alive_max_count(1);
     _port = _server->bind_to_any_port("127.0.0.1");
     if (_port <= 0) {
         throw std::runtime_error("the collector cannot bind a port");
@@ -49,6 +52,12 @@ void AnalyticsCollector::AnswerInitWith(int status, std::string body) {
     const std::lock_guard lock(_mutex);
     _initStatus = status;
     _initBody = std::move(body);
+}
+
+void AnalyticsCollector::AnswerEventsWith(int status, std::string body) {
+    const std::lock_guard lock(_mutex);
+    _eventStatus = status;
+    _eventBody = std::move(body);
 }
 
 void AnalyticsCollector::HoldRequests() {

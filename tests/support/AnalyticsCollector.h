@@ -39,8 +39,9 @@ public:
     // The settings that point the game at this collector.
     std::vector<std::string> GameSettings() const;
 
-    // What the init request gets from now on.
+    // What the init request, or an event, gets from now on.
     void AnswerInitWith(int status, std::string body);
+    void AnswerEventsWith(int status, std::string body);
     // Requests are held unanswered until Release (or the collector stops).
     void HoldRequests();
     void Release();
@@ -62,6 +63,8 @@ private:
     bool _holding = false;
     int _initStatus = 200;
     std::string _initBody;
+    int _eventStatus = 200;
+    std::string _eventBody = "{}";
     std::vector<Request> _requests;
 };
 
