@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/UiCommands.h"
+#include "app/SettleCommand.h"
 #include "engine/clock/ManualClock.h"
 #include "engine/core/SceneManager.h"
 
@@ -59,6 +60,7 @@ HeadlessDriver::HeadlessDriver(GameSession& session, std::ostream& out, std::ost
     , _errors(errors) {
     RegisterBuiltins();
     RegisterUiCommands(*this);
+    RegisterSettleCommand(*this);
 }
 
 void HeadlessDriver::Register(std::string name, Command command) {

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cstdlib>
 
+#include "engine/net/HttpClient.h"
 #include "engine/platform/LocalGameServices.h"
 
 namespace engine {
@@ -26,6 +27,8 @@ Application::Application(ApplicationConfig config)
     _gameServices = std::make_unique<LocalGameServices>(_log);
     _sceneManager = std::make_unique<SceneManager>(_invoker, _routines, _log);
     _audio = &AddSystem(std::make_unique<AudioSystem>(_time, _log, !_headless));
+    AddSystem(std::make_unique<HttpClient>(
+        _settings.GetDouble("http_timeout_seconds", HttpClient::DefaultTimeoutSeconds)));
 }
 
 Application::~Application() {

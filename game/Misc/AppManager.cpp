@@ -6,6 +6,7 @@
 #include "game/Misc/BestieManager.h"
 #include "game/Misc/CostumeManager.h"
 #include "game/Misc/DanceManager.h"
+#include "game/Misc/AnalyticsManager.h"
 #include "game/Misc/LevelManager.h"
 #include "game/Misc/Localisation/LocalisationManager.h"
 #include "game/Misc/MeterManager.h"
@@ -87,8 +88,15 @@ void AppManager::EstablishIdentity() {
     log.Write("[init] 2");
     if (!_playerDataManager->GetIsTutorialCompleted()) {
         log.Write("[init] 3");
+        // The player's answer on data collection outlives the reset: a "no" must not turn into
+        // play data sent before the question comes again.
+        const bool consentAnswered = store.HasKey(Constants::GDPR);
+        const std::string consent = store.GetString(Constants::GDPR);
         store.DeleteAll();
         store.SetString(Constants::USER_ID, user_id);
+        if (consentAnswered) {
+            store.SetString(Constants::GDPR, consent);
+        }
     }
 }
 
@@ -142,6 +150,7 @@ void AppManager::InitialiseManagers() {
     levelManager = self.GetComponent<LevelManager>();
     levelManager->InitialiseLevelKeys();
     uiSoundsPlayer = self.GetComponent<UISoundsPlayer>();
+    analyticsManager = self.GetComponent<AnalyticsManager>();
     timeManager = self.GetComponent<TimeManager>();
     danceManager = self.GetComponent<DanceManager>();
     danceManager->InitialiseDanceKeys();
@@ -177,6 +186,7 @@ bool AppManager::PayCandyForEnergy() {
     }
     if (_playerDataManager->GetIsTutorialCompleted()) {
         store.SetInt(Constants::CANDY, store.GetInt(Constants::CANDY) - 3);
+        analyticsManager->ReportCandyUsed("sleep");
     }
     meterManager->IncreaseSleep(50);
     return true;

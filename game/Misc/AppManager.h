@@ -8,6 +8,7 @@
 
 namespace game {
 
+class AnalyticsManager;
 class BestieManager;
 class CostumeManager;
 class DanceManager;
@@ -44,6 +45,7 @@ public:
     DanceManager& GetDanceManager() const { return *danceManager; }
     MeterManager& GetMeterManager() const { return *meterManager; }
     LevelManager& GetLevelManager() const { return *levelManager; }
+    AnalyticsManager& GetAnalyticsManager() const { return *analyticsManager; }
     TimeManager& GetTimeManager() const { return *timeManager; }
     LocalisationManager& GetLocalisationManager() const { return *localisationManager; }
     UISoundsPlayer& GetUISoundsPlayer() const { return *uiSoundsPlayer; }
@@ -69,6 +71,7 @@ private:
     CostumeManager* costumeManager = nullptr;
     LevelManager* levelManager = nullptr;
     UISoundsPlayer* uiSoundsPlayer = nullptr;
+    AnalyticsManager* analyticsManager = nullptr;
     TimeManager* timeManager = nullptr;
     LocalisationManager* localisationManager = nullptr;
     DanceManager* danceManager = nullptr;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/app/Application.h"
+#include "game/Misc/AnalyticsManager.h"
+#include "game/Misc/AppManager.h"
 #include "game/Utils/Constants.h"
 
 namespace game {
@@ -76,7 +78,7 @@ void LevelManager::UpdateXP(int value) {
     store.SetInt(Constants::CURRENT_XP, xp + value - threshold);
     store.SetInt(Constants::ICECREAM, store.GetInt(Constants::ICECREAM) + iceCreamReward.at(next));
     store.SetInt(Constants::CANDY, store.GetInt(Constants::CANDY) + candyReward.at(next));
-    // Seam: the analytics client reports the level-up here once it is in.
+    AppManager::instance->GetAnalyticsManager().ReportLevelUp(next);
 }
 
 int LevelManager::GetCurrentPlayerLevel() const {

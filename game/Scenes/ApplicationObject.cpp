@@ -1,6 +1,7 @@
 #include "game/Scenes/ApplicationObject.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/Misc/AnalyticsManager.h"
 #include "game/Misc/AppManager.h"
 #include "game/Misc/BestieManager.h"
 #include "game/Misc/CostumeManager.h"
@@ -26,6 +27,7 @@ void BuildApplicationObject(engine::SceneManager& scenes) {
     object.AddComponent<CostumeManager>();
     object.AddComponent<LevelManager>();
     object.AddComponent<UISoundsPlayer>();
+    object.AddComponent<AnalyticsManager>();
     object.AddComponent<TimeManager>();
     object.AddComponent<LocalisationManager>();
     object.AddComponent<DanceManager>();

@@ -42,8 +42,9 @@ void GameHarness::Start(const std::string& clockText) {
     launch.utcOffsetSeconds = _options.utcOffsetSeconds;
     launch.utcOffsetGiven = true;
     launch.seed = _options.seed;
-    // Tests read English texts whatever the machine's locale; a test may still pick another.
-    launch.settingOverrides = {"language=en-US"};
+    // Tests read English texts whatever the machine's locale, and a test that does not point the
+    // analytics client at a collector sends nowhere: port 1 on this machine refuses at once.
+    launch.settingOverrides = {"language=en-US", "analytics_url=http://127.0.0.1:1"};
     launch.settingOverrides.insert(launch.settingOverrides.end(), _options.settings.begin(),
                                    _options.settings.end());
     std::string error;
