@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/app/Application.h"
+#include "game/Misc/AnalyticsManager.h"
+#include "game/Misc/AppManager.h"
 #include "game/Misc/Localisation/LocalisationManager.h"
 #include "game/Utils/Constants.h"
 
@@ -97,6 +99,7 @@ void CostumeManager::TryToPurchaseCostume(int costumeId) {
 
 void CostumeManager::PurchaseCostume() {
     UpdateCostumeKeys(costumeToBePurchased);
+    AppManager::instance->GetAnalyticsManager().ReportCostumePurchased(costumeToBePurchased);
     costumeToBePurchased = -1;
 }
 

@@ -226,6 +226,9 @@ TEST(Costumes, PurchaseWithCandy) {
         EXPECT_EQ(store.GetInt(key), c.owned) << c.name;
         EXPECT_EQ(store.GetInt("EquippedCostume"), c.worn) << c.name;
         EXPECT_EQ(costumes.GetCostumeToBePurchased(), c.owned == 1 ? -1 : c.costume) << c.name;
+        // The analytics client's "json:" line carries the event it sends.
+        EXPECT_EQ(game.Log().Contains("costume_purchased:" + std::to_string(c.costume)), c.owned == 1)
+            << c.name;
     }
 }
 
