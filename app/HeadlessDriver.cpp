@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/UiCommands.h"
+#include "app/HomeCommands.h"
 #include "app/SettleCommand.h"
 #include "engine/clock/ManualClock.h"
 #include "engine/core/SceneManager.h"
@@ -61,6 +62,7 @@ HeadlessDriver::HeadlessDriver(GameSession& session, std::ostream& out, std::ost
     RegisterBuiltins();
     RegisterUiCommands(*this);
     RegisterSettleCommand(*this);
+    RegisterHomeCommands(*this);
 }
 
 void HeadlessDriver::Register(std::string name, Command command) {

@@ -18,6 +18,7 @@ class MeterManager;
 class PlayerDataManager;
 class PombleManager;
 class TimeManager;
+class UIManager;
 class UISoundsPlayer;
 
 // The service hub: one per process, on the long-lived application object. It establishes the
@@ -50,6 +51,9 @@ public:
     LocalisationManager& GetLocalisationManager() const { return *localisationManager; }
     UISoundsPlayer& GetUISoundsPlayer() const { return *uiSoundsPlayer; }
     const SleepConfig& GetSleepConfig() const { return sleepConfig; }
+    // The home's screen manager while the home scene is loaded, else nullptr.
+    UIManager* GetUIManager() const { return _uiManager; }
+    void SetUIManager(UIManager* uiManager) { _uiManager = uiManager; }
 
     std::string Localise(std::string_view id) const;
     void SetSoundMixerOn(bool on);
@@ -76,6 +80,7 @@ private:
     LocalisationManager* localisationManager = nullptr;
     DanceManager* danceManager = nullptr;
     SleepConfig sleepConfig;
+    UIManager* _uiManager = nullptr;
 };
 
 } // namespace game

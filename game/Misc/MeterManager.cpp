@@ -8,6 +8,8 @@
 #include "game/Misc/LevelManager.h"
 #include "game/Misc/PlayerDataManager.h"
 #include "game/Misc/TimeManager.h"
+#include "game/UI/SleepMeter.h"
+#include "game/UI/UIManager.h"
 #include "game/Utils/Constants.h"
 
 namespace game {
@@ -128,10 +130,19 @@ void MeterManager::CatchUpEnergy(int secondsAway) {
     App().GetStore().SetInt(Constants::SLEEP_METER, std::clamp(energy, 0, 100));
 }
 
+// In the home the sleep gauge puts the pet to bed and the bedroom shows; elsewhere the flag is
+// enough: the gauge reads it when the home starts.
 void MeterManager::FallAsleepWhileAway() {
-    // Seam: with the home screen in, a registered screen manager puts the pet to bed through its
-    // sleep gauge and shows the bedroom; without one the gauge reads this flag when it starts.
-    App().GetStore().SetString(Constants::IS_SLEEPING, IsSleepingValue);
+    UIManager* home = AppManager::instance->GetUIManager();
+    SleepMeter* sleepGauge = home != nullptr ? home->GetSleepMeter() : nullptr;
+    if (sleepGauge == nullptr) {
+        App().GetStore().SetString(Constants::IS_SLEEPING, IsSleepingValue);
+        return;
+    }
+    sleepGauge->PutToSleep();
+    if (!home->GetCurrentMainScreenName().empty()) {
+        home->SwitchMainScreen(UIManager::SleepScreen);
+    }
 }
 
 void MeterManager::PutToSleep() {

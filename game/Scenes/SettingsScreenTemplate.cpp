@@ -62,8 +62,7 @@ engine::GameObject& SettingsScreenTemplate::Build(engine::SceneManager& scenes, 
                                                   {-70.0f, -70.0f}, {128.0f, 136.0f});
     engine::Button& closeButton = UiKit::IconButton(close, "ui/icon_close");
     closeButton.isBackButton = true;
-    engine::GameObject* overlay = &root.GetGameObject();
-    closeButton.onClick.AddListener([overlay] { overlay->SetActive(false); });
+    closeButton.onClick.AddListener([&screen] { screen.Close(); });
 
     engine::RectTransform& rows =
         UiKit::Element(scenes, "SettingsRows", inside, Top, Top, {0.0f, -230.0f}, {760.0f, 600.0f});

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/Misc/AppManager.h"
+#include "game/UI/UIManager.h"
 #include "game/Utils/Constants.h"
 
 namespace game {
@@ -12,7 +13,8 @@ namespace game {
 void SettingsScreen::Start() {
     engine::Application& app = App();
     const engine::Store& store = app.GetStore();
-    uiManager = app.GetSceneManager().FindWithTag(UiManagerTag);
+    engine::GameObject* home = app.GetSceneManager().FindWithTag(UIManager::Tag);
+    uiManager = home != nullptr ? home->GetComponent<UIManager>() : nullptr;
     if (versionText != nullptr) {
         versionText->SetText(VersionText());
     }
@@ -79,6 +81,14 @@ void SettingsScreen::OnUnlockAllButtonPressed() {
     store.SetInt(Constants::CANDY, UnlockedCurrency);
     store.SetInt(Constants::PLAYER_LEVEL, UnlockedLevel);
     store.Flush();
+}
+
+void SettingsScreen::Close() {
+    if (uiManager != nullptr) {
+        uiManager->ClosePopUpUI(true);
+        return;
+    }
+    GetGameObject().SetActive(false);
 }
 
 } // namespace game

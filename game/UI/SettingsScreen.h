@@ -13,12 +13,12 @@ class Toggle;
 namespace game {
 
 class AppManager;
+class UIManager;
 
 // The settings overlay: notifications, sound and music on or off, the version, and in a
 // developer build a reset and an unlock-everything button. Every change is flushed at once.
 class SettingsScreen final : public engine::Component {
 public:
-    static constexpr const char* UiManagerTag = "UIManager";
     static constexpr int UnlockedMeter = 100;
     static constexpr int UnlockedCurrency = 99999;
     static constexpr int UnlockedLevel = 20;
@@ -29,7 +29,7 @@ public:
     engine::Text* versionText = nullptr;
     engine::GameObject* resetButton = nullptr;
     engine::GameObject* unlockButton = nullptr;
-    engine::GameObject* uiManager = nullptr;
+    UIManager* uiManager = nullptr;
 
     void Start() override;
 
@@ -38,6 +38,8 @@ public:
     void ToggleMusic();
     void OnResetButtonPressed();
     void OnUnlockAllButtonPressed();
+    // The close button: in the home the screen manager closes the overlay and restores the room.
+    void Close();
 
 private:
     using MixerSwitch = void (AppManager::*)(bool);

@@ -44,8 +44,9 @@ public:
     const std::string& GetCurrentMainScreenName() const { return currentMainScreenName; }
     const std::string& GetCurrentAdditionalScreenName() const { return currentAdditionalScreenName; }
     bool NoPopUpsOpen() const { return currentAdditionalScreenName.empty(); }
-    // The first-run tutorial's step, or -1 while no tutorial runs in this scene.
-    int GetTutorialStep() const;
+    // The first-run tutorial's step, or -1 while no tutorial runs in this scene (the home has no
+    // tutorial yet).
+    int GetTutorialStep() const { return -1; }
 
     // UI groups
     void DisableSecondaryUIStuff();
@@ -119,9 +120,16 @@ public:
     engine::GameObject* discoBall = nullptr;
 
 private:
-    void SelectRoom(int index);
+    void ShowRoom(const std::string& screenName, int index);
+    void MovePombleToSpot(int index);
     void ShowCurrentLight(int index);
-    void PlaceCharactersForRoom();
+    void WakePomble();
+    void InstantiateBestie();
+    void UpdateCounters();
+    void DisplayNewLevelPopUp();
+    void FinishDance();
+    bool IsTutorialCompleted() const;
+    engine::GameObject* OverlayFor(const std::string& screenName) const;
 
     engine::GameObject* currentActiveScreen = nullptr;
     engine::GameObject* currentActiveDirectionalLight = nullptr;

@@ -1,0 +1,432 @@
+#include "game/UI/UIManager.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "game/Characters/Bestie.h"
+#include "game/Characters/PombleWibbet.h"
+#include "game/Misc/AppManager.h"
+#include "game/Misc/BestieManager.h"
+#include "game/Misc/DanceManager.h"
+#include "game/Misc/LevelManager.h"
+#include "game/Misc/MeterManager.h"
+#include "game/Misc/PlayerDataManager.h"
+#include "game/Misc/PombleManager.h"
+#include "game/Misc/UISoundsPlayer.h"
+#include "game/UI/BackgroundManager.h"
+#include "game/UI/SleepMeter.h"
+#include "game/Utils/Constants.h"
+
+namespace game {
+namespace {
+
+constexpr float LevelPopUpDelay = 0.3f;
+constexpr int DanceThreshold = 20;
+constexpr int DanceBestieHappiness = 10;
+
+void SetActive(engine::GameObject* object, bool active) {
+    if (object != nullptr) {
+        object->SetActive(active);
+    }
+}
+
+AppManager& Hub() { return *AppManager::instance; }
+
+UISoundsPlayer& Sounds() { return Hub().GetUISoundsPlayer(); }
+
+} // namespace
+
+void UIManager::Awake() {
+    const engine::Store& store = App().GetStore();
+    InstantiatePomble(store.GetInt(Constants::EQUIPPED_POMBLE), false);
+    if (PombleWibbet* pet = GetPombleWibbet()) {
+        pet->SetCostume(store.GetInt(Constants::EQUIPPED_COSTUME));
+    }
+    App().GetLog().Write("awake uimanager");
+    Hub().SetUIManager(this);
+}
+
+void UIManager::OnDestroy() {
+    if (AppManager::instance != nullptr && AppManager::instance->GetUIManager() == this) {
+        AppManager::instance->SetUIManager(nullptr);
+    }
+}
+
+void UIManager::Start() {
+    if (!IsTutorialCompleted()) {
+        // The first-run tutorial drives the home; none of its rooms or buttons show meanwhile.
+        DisableAllUI();
+        return;
+    }
+    currentActiveScreen = meterPanel;
+    ShowCurrentLight(0);
+    MovePombleToSpot(0);
+    InstantiateBestie();
+    SwitchMainScreen(Hub().GetMeterManager().IsSleeping() ? SleepScreen : HappyScreen);
+}
+
+void UIManager::Update() {
+    UpdateCounters();
+    LevelManager& levels = Hub().GetLevelManager();
+    if (levels.updateLevel) {
+        levels.updateLevel = false;
+        Invoke("DisplayNewLevelPopUp", LevelPopUpDelay, [this] { DisplayNewLevelPopUp(); });
+    }
+    if (PombleWibbet* pet = GetPombleWibbet(); pet != nullptr && pet->GetDidFinishDance()) {
+        FinishDance();
+    }
+}
+
+void UIManager::UpdateCounters() {
+    if (Hub().GetLevelManager().delayUpdatingCandyIceCream) {
+        return;
+    }
+    const engine::Store& store = App().GetStore();
+    if (iceCreamLabel != nullptr) {
+        iceCreamLabel->SetText(std::to_string(store.GetInt(Constants::ICECREAM)));
+    }
+    if (candyLabel != nullptr) {
+        candyLabel->SetText(std::to_string(store.GetInt(Constants::CANDY)));
+    }
+}
+
+// The level screen comes with its own work; until then the counters show the new balance at once
+// instead of waiting for its gift animation.
+void UIManager::DisplayNewLevelPopUp() { Hub().GetLevelManager().delayUpdatingCandyIceCream = false; }
+
+void UIManager::FinishDance() {
+    Sounds().PlayLivingRoomMusic();
+    GetPombleWibbet()->SetDidFinishDance(false);
+    App().GetLog().Write("Dance Finished");
+    Hub().GetMeterManager().IncreaseBestieHappiness(DanceBestieHappiness);
+}
+
+bool UIManager::IsTutorialCompleted() const { return Hub().GetPlayerDataManager().GetIsTutorialCompleted(); }
+
+PombleWibbet* UIManager::GetPombleWibbet() const {
+    return pomble != nullptr && !pomble->IsDestroyed() ? pomble->GetComponent<PombleWibbet>() : nullptr;
+}
+
+SleepMeter* UIManager::GetSleepMeter() const {
+    return sleepMeter != nullptr ? sleepMeter->GetComponent<SleepMeter>() : nullptr;
+}
+
+void UIManager::SwitchMainScreen(const std::string& screenName) {
+    if (!IsTutorialCompleted() || screenName == currentMainScreenName) {
+        return;
+    }
+    if (!currentMainScreenName.empty()) {
+        Sounds().ButtonClicked();
+    }
+    PombleWibbet* pet = GetPombleWibbet();
+    if (pet != nullptr && PombleWibbet::IsDance(pet->state)) {
+        pet->SetState(PombleState::Idle, false, false);
+    }
+    DisableSecondaryUIStuff();
+    EnableMetersAndPombleShop();
+    if (pet != nullptr) {
+        pet->SetInvisible(false);
+    }
+    SetActive(currentActiveScreen, false);
+    SetActive(currentActiveDirectionalLight, false);
+    currentActiveScreen = meterPanel;
+    SetActive(currentActiveScreen, true);
+
+    if (screenName == SleepScreen) {
+        ShowRoom(screenName, 0);
+        if (Hub().GetMeterManager().IsSleeping()) {
+            SetActive(zzz, true);
+            Sounds().PlaySleepingMusic();
+        } else {
+            Sounds().PlayLivingRoomMusic();
+        }
+    } else if (screenName == HungerScreen) {
+        Sounds().PlayLivingRoomMusic();
+        ShowRoom(screenName, 1);
+        WakePomble();
+        SetActive(hungerMeterGlow, true);
+    } else if (screenName == BestieScreen) {
+        Sounds().PlayLivingRoomMusic();
+        ShowRoom(screenName, 2);
+        if (bestie != nullptr && !bestie->IsDestroyed()) {
+            if (Bestie* friendOfPet = bestie->GetComponent<Bestie>()) {
+                friendOfPet->ReturnToIdle();
+            }
+        }
+        WakePomble();
+    } else if (screenName == HappyScreen) {
+        Sounds().PlayLivingRoomMusic();
+        ShowRoom(screenName, 3);
+        WakePomble();
+        SetActive(happyMeterGlow, true);
+    } else if (screenName == CustomizationScreen) {
+        App().GetLog().Write("HERP?");
+        Sounds().PlayCustomizationMusic();
+        DisableMetersAndPombleShop();
+        ShowRoom(screenName, 4);
+        WakePomble();
+        if (customizationScreen != nullptr) {
+            SetActive(currentActiveScreen, false);
+            currentActiveScreen = customizationScreen;
+            SetActive(currentActiveScreen, true);
+        }
+    } else {
+        App().GetLog().Write("[UIManager] unknown room " + screenName);
+        return;
+    }
+    SetActive(discoBall, screenName == BestieScreen);
+    currentMainScreenName = screenName;
+    EnableSecondaryUIStuff();
+}
+
+void UIManager::ShowRoom(const std::string& screenName, int index) {
+    currentPomblePosition = index;
+    if (backgroundManager != nullptr) {
+        backgroundManager->ChangeBackground(screenName);
+    }
+    MovePombleToSpot(index);
+    if (PombleWibbet* pet = GetPombleWibbet()) {
+        pet->setStateToDefault = true;
+    }
+    ShowCurrentLight(index);
+}
+
+void UIManager::MovePombleToSpot(int index) {
+    if (pomble == nullptr || index < 0 || index >= static_cast<int>(pomblePositions.size())) {
+        return;
+    }
+    const engine::Transform& spot = pomblePositions[index]->GetTransform();
+    pomble->GetTransform().SetPosition(spot.GetPosition());
+    pomble->GetTransform().SetRotation(spot.GetRotation());
+}
+
+void UIManager::ShowCurrentLight(int index) {
+    if (index < 0 || index >= static_cast<int>(pombleDirectionalLights.size())) {
+        return;
+    }
+    currentActiveDirectionalLight = pombleDirectionalLights[index];
+    SetActive(currentActiveDirectionalLight, true);
+}
+
+void UIManager::WakePomble() {
+    if (SleepMeter* sleep = GetSleepMeter()) {
+        sleep->WakeUp();
+    }
+}
+
+void UIManager::SwitchAdditionalScreen(const std::string& screenName) {
+    engine::Log& log = App().GetLog();
+    log.Write("ScreenName: " + screenName);
+    log.Write("lastScreenName: " + currentAdditionalScreenName);
+    engine::GameObject* overlay = OverlayFor(screenName);
+    if (overlay == nullptr || screenName == currentAdditionalScreenName) {
+        return;
+    }
+    Sounds().PopUpOpened();
+    SetActive(customizationScreen, false);
+    SetActive(currentActiveScreen, false);
+    DisableMetersAndPombleShop();
+    DisableSecondaryUIStuff();
+    SetActive(overlay, true);
+    currentActiveScreen = overlay;
+    currentAdditionalScreenName = screenName;
+}
+
+engine::GameObject* UIManager::OverlayFor(const std::string& screenName) const {
+    if (screenName == SettingsScreenName) {
+        return settingsScreen;
+    }
+    return nullptr;
+}
+
+void UIManager::ClosePopUpUI(bool playSound) {
+    if (playSound) {
+        Sounds().PopUpClosed();
+    }
+    SetActive(currentActiveScreen, false);
+    if (!IsTutorialCompleted()) {
+        return;
+    }
+    EnableMetersAndPombleShop();
+    EnableSecondaryUIStuff();
+    currentActiveScreen = meterPanel;
+    SetActive(currentActiveScreen, true);
+    if (currentMainScreenName == CustomizationScreen) {
+        DisableMetersAndPombleShop();
+        SetActive(customizationScreen, true);
+    }
+    currentAdditionalScreenName.clear();
+}
+
+void UIManager::DisableSecondaryUIStuff() {
+    for (engine::GameObject* object : {customizationScreen, discoButton, lampButton, zzz, happyMeterGlow,
+                                       bestieMeterGlow, hungerMeterGlow, sleepMeterGlow}) {
+        SetActive(object, false);
+    }
+}
+
+void UIManager::EnableSecondaryUIStuff() {
+    SetActive(sleepMeterGlow, currentMainScreenName == SleepScreen);
+    SetActive(lampButton, currentMainScreenName == SleepScreen);
+    SetActive(hungerMeterGlow, currentMainScreenName == HungerScreen);
+    SetActive(discoButton, currentMainScreenName == BestieScreen);
+    SetActive(bestieMeterGlow, currentMainScreenName == BestieScreen);
+    SetActive(happyMeterGlow, currentMainScreenName == HappyScreen);
+    for (engine::GameObject* button : roomButtons) {
+        SetActive(button, true);
+    }
+}
+
+void UIManager::DisableMetersAndPombleShop() {
+    for (engine::GameObject* gauge : {happyMeter, bestieMeter, hungerMeter, sleepMeter}) {
+        SetActive(gauge, false);
+    }
+}
+
+void UIManager::EnableMetersAndPombleShop() {
+    for (engine::GameObject* gauge : {happyMeter, bestieMeter, hungerMeter, sleepMeter}) {
+        SetActive(gauge, true);
+    }
+    for (engine::GameObject* counter : {candyContainerButton, iceCreamContainerButton, levelScreenButton}) {
+        SetActive(counter, true);
+    }
+}
+
+void UIManager::DisableMainUI() {
+    DisableMetersAndPombleShop();
+    SetActive(topPanel, false);
+}
+
+void UIManager::DisableAllUI() {
+    DisableMainUI();
+    DisableSecondaryUIStuff();
+}
+
+engine::GameObject* UIManager::InstantiatePomble(int pombleID, bool isLootBox) {
+    engine::SceneManager& scenes = App().GetSceneManager();
+    pomble = scenes.Instantiate(Hub().GetPombleManager().GetPombleTemplate(pombleID));
+    if (pomble == nullptr) {
+        return nullptr;
+    }
+    MovePombleToSpot(currentPomblePosition);
+    PombleWibbet* pet = GetPombleWibbet();
+    pet->SetUiManager(this);
+    if (isLootBox) {
+        pet->SetState(PombleState::Happy, false, false);
+        SetActive(meterPanel, true);
+        SetActive(topPanel, true);
+    }
+    return pomble;
+}
+
+engine::GameObject* UIManager::SwapPomble(int pombleID, bool addCostume) {
+    if (pomble != nullptr) {
+        App().GetSceneManager().Destroy(*pomble);
+        pomble = nullptr;
+    }
+    InstantiatePomble(pombleID, false);
+    if (addCostume) {
+        if (PombleWibbet* pet = GetPombleWibbet()) {
+            pet->SetCostume(App().GetStore().GetInt(Constants::EQUIPPED_COSTUME));
+        }
+        Sounds().PlayLivingRoomMusic();
+    }
+    MovePombleToSpot(currentPomblePosition);
+    if (bestie != nullptr) {
+        bestie->GetComponent<Bestie>()->ReturnToIdle();
+    }
+    return pomble;
+}
+
+void UIManager::InstantiateBestie() {
+    bestie = App().GetSceneManager().Instantiate(
+        Hub().GetBestieManager().GetBestieTemplate(Hub().GetBestieManager().GetEquippedBestie()));
+}
+
+void UIManager::SwapBestie(int bestieID) {
+    if (bestie != nullptr) {
+        App().GetSceneManager().Destroy(*bestie);
+    }
+    bestie = App().GetSceneManager().Instantiate(Hub().GetBestieManager().GetBestieTemplate(bestieID));
+    if (PombleWibbet* pet = GetPombleWibbet()) {
+        pet->setStateToDefault = true;
+    }
+    Sounds().PlayLivingRoomMusic();
+}
+
+void UIManager::OnSwapDance() {
+    Sounds().PlayLivingRoomMusic();
+    if (PombleWibbet* pet = GetPombleWibbet()) {
+        pet->setStateToDefault = true;
+    }
+    if (bestie != nullptr) {
+        bestie->GetComponent<Bestie>()->ReturnToIdle();
+    }
+}
+
+void UIManager::Dance() {
+    const MeterManager& meters = Hub().GetMeterManager();
+    if (meters.GetSleepPercentage() < DanceThreshold) {
+        SetActive(pombleCantDanceTiredPopUp, true);
+        return;
+    }
+    if (meters.GetHungerPercentage() < DanceThreshold) {
+        SetActive(pombleCantDanceHungryPopUp, true);
+        return;
+    }
+    Sounds().PlayDanceMusic(Hub().GetDanceManager().GetEquippedDance());
+    if (PombleWibbet* pet = GetPombleWibbet()) {
+        pet->SetState(PombleState::Dance1, false, false);
+    }
+    if (bestie != nullptr) {
+        bestie->GetComponent<Bestie>()->Dance();
+    }
+    App().GetLog().Write("Start Dance");
+}
+
+void UIManager::DisplayWakeUpPopUp(const std::string& destination) {
+    wakeUpPopUpDestination = destination;
+    Sounds().PopUpOpened();
+    SetActive(wakeUpPopUp, true);
+}
+
+void UIManager::ExitWakeUpPopUp() {
+    Sounds().PopUpClosed();
+    SetActive(wakeUpPopUp, false);
+}
+
+void UIManager::WakeUpAndSwitchMainScreen() {
+    SetActive(wakeUpPopUp, false);
+    SwitchMainScreen(wakeUpPopUpDestination);
+}
+
+void UIManager::ActivateSpeechBubble(const std::string& bubbleType, const std::string& text, bool forceCenter) {
+    const auto show = [&](engine::GameObject* bubble, engine::Text* label, bool align) {
+        SetActive(bubble, true);
+        if (label == nullptr) {
+            return;
+        }
+        label->SetText(text);
+        if (align) {
+            const bool centred = forceCenter || label->GetLineCount() == 1;
+            label->SetAlignment(centred ? engine::Alignment::MiddleCenter : engine::Alignment::MiddleLeft);
+        }
+    };
+    if (bubbleType == "Large") {
+        show(largeBubble, largeBubbleText, true);
+    } else if (bubbleType == "Medium") {
+        show(mediumBubble, mediumBubbleText, false);
+    } else if (bubbleType == "Small") {
+        forceCenter = false;
+        show(smallBubble, smallBubbleText, true);
+    }
+}
+
+void UIManager::DeactivateSpeechBubble() {
+    for (engine::GameObject* bubble : {largeBubble, mediumBubble, smallBubble}) {
+        SetActive(bubble, false);
+    }
+}
+
+} // namespace game
