@@ -1,0 +1,76 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <vector>
+
+#include "engine/render/WorldRenderer.h"
+#include "game/Characters/PomblePose.h"
+
+namespace engine {
+class Animator;
+class SkinnedMesh;
+class SpriteMesh;
+class SpriteRenderer;
+class Transform;
+} // namespace engine
+
+namespace game {
+
+class CrumbBurst;
+
+// Poses the drawn layers of a pet (or of a costume) just before they are drawn: the animator's
+// state, time and cross-fade give the motion, the two squash blend-shape weights deform the grid
+// of every layer alike, so the face and the costume squash with the body. It draws nothing
+// itself; it sorts before every other renderer so that the layers are drawn in this frame's
+// pose. Headless, where nothing is drawn unless a picture is asked for, it costs nothing.
+class PombleRig final : public engine::WorldRenderer {
+public:
+    static constexpr float CanvasPixels = 512.0f;
+    static constexpr glm::vec2 FeetPixel{256.0f, 480.0f};
+    static constexpr int GridColumns = 6;
+    static constexpr int GridRows = 8;
+    // Squash of each blend shape at weight 100.
+    static constexpr float StandingSquash = 0.65f;
+    static constexpr float StandingBulge = 0.7f;
+    static constexpr float SittingSquash = 0.9f;
+    static constexpr float SittingBulge = 1.0f;
+
+    // A point of the 512 px canvas (origin top-left) in pet units.
+    static glm::vec2 CanvasPoint(glm::vec2 pixel);
+    // Lays a layer's grid over the whole canvas.
+    static void LayOnCanvas(engine::SpriteMesh& layer);
+    // A rest point squashed by the two blend shapes (weights 0..100).
+    static glm::vec2 Squash(glm::vec2 point, float standingWeight, float sittingWeight);
+
+    void Awake() override;
+    void Draw(const engine::Camera& camera, engine::Renderer& renderer,
+              std::vector<engine::Vertex>& scratch) const override;
+
+    // The pose the layers take now.
+    PomblePose CurrentPose() const;
+
+    // Layers on the canvas grid, moved with the body.
+    std::vector<engine::SpriteMesh*> layers;
+    // The face and extras, on a pet's rig only.
+    engine::SpriteMesh* eyes = nullptr;
+    engine::SpriteMesh* mouth = nullptr;
+    engine::SpriteMesh* cheeks = nullptr;
+    engine::SpriteRenderer* tear = nullptr;
+    engine::SpriteRenderer* zzz = nullptr;
+    engine::Transform* tongue = nullptr;
+    CrumbBurst* crumbs = nullptr;
+    engine::Transform* shadow = nullptr;
+
+private:
+    glm::vec2 Move(glm::vec2 point, const PomblePose& pose) const;
+    void DeformLayers(const PomblePose& pose) const;
+    void PoseFace(const PomblePose& pose) const;
+    void PoseExtras(const PomblePose& pose) const;
+
+    engine::Animator* animator = nullptr;
+    engine::SkinnedMesh* skinnedMesh = nullptr;
+    int standingShape = 0;
+    int sittingShape = 1;
+};
+
+} // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class LegacyAnimation;
+class Transform;
+} // namespace engine
+
+namespace game {
+
+// Lays the bedroom blind's slats out from how far the blinds clip has run: open (0) they are
+// squashed up to the rail, shut (1) they cover the window.
+class BlindSlats final : public engine::Component {
+public:
+    void Start() override;
+    void LateUpdate() override;
+
+    // How far shut the blinds are, 0..1.
+    float GetClosedAmount() const { return _shownAmount < 0.0f ? 0.0f : _shownAmount; }
+
+    engine::LegacyAnimation* blinds = nullptr;
+    std::vector<engine::Transform*> slats; // top first
+    // Local position of the first slat's top edge, and the step to the next one when shut.
+    glm::vec3 railPosition{0.0f};
+    glm::vec3 slatStep{0.0f};
+    glm::vec3 slatScale{1.0f};
+
+private:
+    void Layout(float closedAmount);
+
+    float _shownAmount = -1.0f; // nothing laid out yet
+};
+
+} // namespace game

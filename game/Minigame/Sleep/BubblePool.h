@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace game {
+
+class Bubble;
+
+// Bubbles made once and reused: Get hands out a kept bubble (or makes one), Release keeps it
+// for later, or drops it when the pool already keeps as many as it may.
+class BubblePool {
+public:
+    struct Actions {
+        std::function<Bubble&()> create;
+        std::function<void(Bubble&)> onGet;
+        std::function<void(Bubble&)> onDestroy;
+    };
+
+    BubblePool(Actions actions, int defaultCapacity, int maxSize);
+
+    Bubble& Get();
+    // A bubble already kept is not kept twice.
+    void Release(Bubble& bubble);
+    int CountInactive() const { return static_cast<int>(_kept.size()); }
+    int CountAll() const { return _countAll; }
+
+private:
+    Actions _actions;
+    int _maxSize;
+    int _countAll = 0;
+    std::vector<Bubble*> _kept;
+};
+
+} // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+class SceneManager;
+class Transform;
+} // namespace engine
+
+namespace game {
+
+// The dream bubble, as the bedtime game instantiates it into its pool: a 200x200 button with the
+// Bubble component, and under it the art (animator table assets/anim/bubble.json) with the
+// shell, the burst and the little star.
+struct BubbleTemplate {
+    static constexpr const char* Name = "SleepBubble";
+    static constexpr const char* AnimatorTable = "bubble";
+
+    static engine::GameObject& Build(engine::SceneManager& scenes, engine::Transform* parent);
+};
+
+} // namespace game

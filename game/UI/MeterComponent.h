@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Animator;
+class Image;
+class Text;
+} // namespace engine
+
+namespace game {
+
+class MeterManager;
+class UIManager;
+
+// One gauge of the meter panel: a fill bar, a percentage label and a warning animation that
+// plays while the need is low. Each kind chooses the meter it shows.
+class MeterComponent : public engine::Component {
+public:
+    static constexpr const char* StartWarningTrigger = "StartWarning";
+    static constexpr const char* DeactivateTrigger = "Deactivate";
+    static constexpr const char* ActivateTrigger = "Activate";
+    static constexpr int DefaultWarningThresholdPercentage = 30;
+
+    // The base takes the hub's meter manager; each kind extends it.
+    void Start() override;
+    void Update() override;
+
+    void UpdateSlider();
+    bool ShouldUpdateValue() const { return _meterManager != nullptr; }
+    virtual int GetPercentageValueInternal() const { return 100; }
+
+    int GetWarningThresholdPercentage() const { return _warningThresholdPercentage; }
+    // Clamped to 0..100.
+    void SetWarningThresholdPercentage(int percentage);
+    int GetPreviousValue() const { return _previousValue; }
+
+    UIManager* uiManager = nullptr;
+    engine::Text* label = nullptr;
+    engine::Image* slider = nullptr;
+    engine::Animator* animator = nullptr;
+    bool EnableWarningAnimation = false;
+
+protected:
+    MeterManager* _meterManager = nullptr;
+
+private:
+    void ShowWarning(bool warn);
+
+    int _warningThresholdPercentage = DefaultWarningThresholdPercentage;
+    int _previousValue = -1; // nothing shown yet
+};
+
+} // namespace game
