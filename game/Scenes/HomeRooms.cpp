@@ -73,11 +73,14 @@ void AddDiscoBall(engine::SceneManager& scenes, engine::Transform& room, UIManag
 
 } // namespace
 
-void BuildHomeRooms(engine::SceneManager& scenes, UIManager& ui, BackgroundManager& background) {
+std::array<engine::Transform*, 5> BuildHomeRooms(engine::SceneManager& scenes, UIManager& ui,
+                                                 BackgroundManager& background) {
+    std::array<engine::Transform*, 5> roots{};
     for (int index = 0; index < HomeLayout::RoomCount; ++index) {
         const RoomLook& look = Rooms[static_cast<std::size_t>(index)];
         engine::GameObject& room = scenes.CreateObject(look.name);
         engine::Transform& parent = room.GetTransform();
+        roots[static_cast<std::size_t>(index)] = &parent;
         Sprite(scenes, "Backdrop", parent, look.backdrop, HomeLayout::BackdropPoint(index, BackdropCentrePixels),
                BackdropOrder);
         background.cameras[static_cast<std::size_t>(index)] = &RoomCamera(scenes, look.name, parent, index);
@@ -111,6 +114,7 @@ void BuildHomeRooms(engine::SceneManager& scenes, UIManager& ui, BackgroundManag
         spot.GetTransform().SetPosition(HomeLayout::BestieSpot(spotIndex));
         ui.bestiePositions.push_back(&spot);
     }
+    return roots;
 }
 
 } // namespace game

@@ -11,6 +11,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/Scenes/BedtimeBuilder.h"
+#include "game/Scenes/GaugesRowBuilder.h"
+#include "game/Scenes/HomeLayout.h"
+#include "game/Scenes/LevelWheelBuilder.h"
 #include "game/Scenes/Palette.h"
 #include "game/Scenes/SettingsScreenTemplate.h"
 #include "game/Scenes/UiKit.h"
@@ -67,6 +71,34 @@ void BuildTopPanel(engine::SceneManager& scenes, engine::Transform& canvas, UIMa
                                        ui.candyLabel);
     ui.iceCreamContainerButton = &Counter(scenes, panel.GetTransform(), "IceCreamContainer", 350.0f,
                                           "home/ui/icon_cone", ui.iceCreamLabel);
+    engine::RectTransform& level =
+        UiKit::Element(scenes, "levelScreenButton", panel.GetTransform(), TopRight, TopRight, {-210.0f, -26.0f},
+                       {170.0f, 170.0f});
+    LevelWheel wheel = BuildLevelWheel(scenes, level.GetTransform());
+    wheel.element->Stretch();
+    ui.levelScreenButton = &level.GetGameObject();
+}
+
+void BuildGauges(engine::SceneManager& scenes, engine::Transform& panel, UIManager& ui) {
+    engine::RectTransform& row =
+        UiKit::Element(scenes, "Gauges", panel, Top, Top, {0.0f, -190.0f}, {1040.0f, 150.0f});
+    const GaugesRow gauges = BuildGaugesRow(scenes, row, &ui);
+    ui.sleepMeter = gauges.sleepMeter;
+    ui.hungerMeter = gauges.hungerMeter;
+    ui.bestieMeter = gauges.bestieMeter;
+    ui.happyMeter = gauges.happyMeter;
+    ui.sleepMeterGlow = gauges.sleepMeterGlow;
+    ui.hungerMeterGlow = gauges.hungerMeterGlow;
+    ui.bestieMeterGlow = gauges.bestieMeterGlow;
+    ui.happyMeterGlow = gauges.happyMeterGlow;
+}
+
+void BuildBedroomSleep(engine::SceneManager& scenes, engine::RectTransform& panel, engine::Transform& bedroom,
+                       UIManager& ui) {
+    const BedtimePieces pieces =
+        BuildBedtime(scenes, BedtimePlaces{HomeLayout::Bedroom, &bedroom, &panel}, *ui.GetSleepMeter(), &ui);
+    ui.lampButton = pieces.lampButton;
+    ui.zzz = pieces.zzz;
 }
 
 void BuildRoomButtons(engine::SceneManager& scenes, engine::Transform& panel, UIManager& ui) {
@@ -184,11 +216,13 @@ void BuildSettings(engine::SceneManager& scenes, engine::Transform& canvas, UIMa
 
 } // namespace
 
-void BuildHomeUi(engine::SceneManager& scenes, engine::Transform& canvas, UIManager& ui) {
-    BuildTopPanel(scenes, canvas, ui);
+void BuildHomeUi(engine::SceneManager& scenes, engine::Transform& canvas, engine::Transform& bedroom, UIManager& ui) {
     engine::RectTransform& meterPanel = engine::UiFactory::CreateUiObject(scenes, "meterPanel", &canvas);
     meterPanel.Stretch();
     ui.meterPanel = &meterPanel.GetGameObject();
+    BuildGauges(scenes, meterPanel.GetTransform(), ui);
+    BuildBedroomSleep(scenes, meterPanel, bedroom, ui);
+    BuildTopPanel(scenes, canvas, ui);
     BuildRoomButtons(scenes, meterPanel.GetTransform(), ui);
     BuildDiscoButton(scenes, meterPanel.GetTransform(), ui);
     BuildSpeechBubbles(scenes, canvas, ui);

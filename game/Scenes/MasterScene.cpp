@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFactory.h"
+#include "game/Scenes/HomeLayout.h"
 #include "game/Scenes/HomeRooms.h"
 #include "game/Scenes/HomeUi.h"
 #include "game/UI/BackgroundManager.h"
@@ -17,10 +18,10 @@ void BuildMasterScene(engine::SceneManager& scenes) {
     BackgroundManager& background = home.AddComponent<BackgroundManager>();
     ui.backgroundManager = &background;
 
-    BuildHomeRooms(scenes, ui, background);
+    const auto rooms = BuildHomeRooms(scenes, ui, background);
     engine::Canvas& canvas = engine::UiFactory::CreateCanvas(scenes, "MasterCanvas");
     background.canvas = &canvas;
-    BuildHomeUi(scenes, canvas.GetTransform(), ui);
+    BuildHomeUi(scenes, canvas.GetTransform(), *rooms[HomeLayout::Bedroom], ui);
 }
 
 } // namespace game

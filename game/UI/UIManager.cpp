@@ -339,16 +339,20 @@ engine::GameObject* UIManager::SwapPomble(int pombleID, bool addCostume) {
     return pomble;
 }
 
-void UIManager::InstantiateBestie() {
-    bestie = App().GetSceneManager().Instantiate(
-        Hub().GetBestieManager().GetBestieTemplate(Hub().GetBestieManager().GetEquippedBestie()));
+void UIManager::InstantiateBestie() { InstantiateBestie(Hub().GetBestieManager().GetEquippedBestie()); }
+
+void UIManager::InstantiateBestie(int bestieID) {
+    bestie = App().GetSceneManager().Instantiate(Hub().GetBestieManager().GetBestieTemplate(bestieID));
+    if (bestie != nullptr) {
+        bestie->GetComponent<Bestie>()->SetUiManager(this);
+    }
 }
 
 void UIManager::SwapBestie(int bestieID) {
     if (bestie != nullptr) {
         App().GetSceneManager().Destroy(*bestie);
     }
-    bestie = App().GetSceneManager().Instantiate(Hub().GetBestieManager().GetBestieTemplate(bestieID));
+    InstantiateBestie(bestieID);
     if (PombleWibbet* pet = GetPombleWibbet()) {
         pet->setStateToDefault = true;
     }

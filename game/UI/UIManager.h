@@ -125,6 +125,7 @@ private:
     void ShowCurrentLight(int index);
     void WakePomble();
     void InstantiateBestie();
+    void InstantiateBestie(int bestieID);
     void UpdateCounters();
     void DisplayNewLevelPopUp();
     void FinishDance();
