@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "game/Characters/PombleWibbet.h"
+#include "game/Misc/AppManager.h"
+#include "game/Misc/MeterManager.h"
+#include "game/UI/UIManager.h"
+#include "support/HomeHarness.h"
+
+namespace {
+
+using testing_support::HomeHarness;
+
+game::UIManager& Home() { return *game::AppManager::instance->GetUIManager(); }
+
+TEST(UIManager, AnAwakePetOpensThePlayRoomAndASleepingOneTheBedroom) {
+    HomeHarness awake;
+    EXPECT_EQ(awake.Screen(), "HappyScreen\n");
+    EXPECT_EQ(awake.Command("active zzz"), "false\n");
+    EXPECT_EQ(engine::Camera::Main()->GetGameObject().GetName(), "PlayRoomCamera");
+
+    HomeHarness asleep({"store set isSleeping string isSleeping"});
+    EXPECT_EQ(asleep.Screen(), "SleepScreen\n");
+    EXPECT_EQ(asleep.Command("active zzz"), "true\n");
+    EXPECT_EQ(engine::Camera::Main()->GetGameObject().GetName(), "BedroomCamera");
+    EXPECT_TRUE(game::AppManager::instance->GetMeterManager().IsSleeping());
+}
+
+TEST(UIManager, RoomButtonsMoveThePetAndItsCamera) {
+    HomeHarness game;
+    const struct {
+        const char* button;
+        const char* room;
+        const char* camera;
+    } rooms[] = {
+        {"HungerScreenButton", "HungerScreen", "KitchenCamera"},
+        {"BestieScreenButton", "BestieScreen", "DiscoRoomCamera"},
+        {"CustomizationScreenButton", "CustomizationScreen", "WardrobeCamera"},
+        {"SleepScreenButton", "SleepScreen", "BedroomCamera"},
+        {"HappyScreenButton", "HappyScreen", "PlayRoomCamera"},
+    };
+    for (const auto& room : rooms) {
+        EXPECT_EQ(game.Command(std::string("click ") + room.button), "ok\n");
+        game.RunFrames(2);
+        EXPECT_EQ(game.Screen(), std::string(room.room) + "\n");
+        EXPECT_EQ(engine::Camera::Main()->GetGameObject().GetName(), room.camera);
+    }
+    EXPECT_EQ(game.Command("active discoButton"), "false\n");
+    game.Command("click BestieScreenButton");
+    EXPECT_EQ(game.Command("active discoButton"), "true\n");
+    EXPECT_EQ(game.Command("active discoBall"), "true\n");
+}
+
+TEST(UIManager, TheRoomAlreadyShownChangesNothing) {
+    HomeHarness game;
+    game.TakeStarted("");
+    Home().SwitchMainScreen("HappyScreen");
+    EXPECT_TRUE(game.TakeStarted("button-clicked").empty());
+    EXPECT_FALSE(Home().GetPombleWibbet()->setStateToDefault);
+    Home().SwitchMainScreen("HungerScreen");
+    EXPECT_EQ(game.TakeStarted("button-clicked").size(), 1u);
+}
+
+TEST(UIManager, LeavingTheBedroomWakesThePetAndSwitchesItsTimer) {
+    HomeHarness game({"store set isSleeping string isSleeping", "store set SleepMeter int 50"});
+    game.Wait(64);
+    EXPECT_EQ(game.Store().GetInt("SleepMeter"), 51);
+    Home().SwitchMainScreen("HungerScreen");
+    EXPECT_FALSE(game::AppManager::instance->GetMeterManager().IsSleeping());
+    game.Wait(37);
+    EXPECT_EQ(game.Store().GetInt("SleepMeter"), 50);
+}
+
+TEST(UIManager, TheBedroomButtonsAskBeforeWakingASleepingPet) {
+    HomeHarness game({"store set isSleeping string isSleeping"});
+    game.Command("click HungerScreenButton");
+    EXPECT_EQ(game.Screen(), "SleepScreen\n");
+    EXPECT_EQ(game.Command("active wakeUpPopUp"), "true\n");
+    game.Command("click wakeUpPopUpNo");
+    EXPECT_EQ(game.Command("active wakeUpPopUp"), "false\n");
+    EXPECT_TRUE(game::AppManager::instance->GetMeterManager().IsSleeping());
+    game.Command("click HungerScreenButton");
+    game.Command("click wakeUpPopUpYes");
+    EXPECT_EQ(game.Screen(), "HungerScreen\n");
+    EXPECT_FALSE(game::AppManager::instance->GetMeterManager().IsSleeping());
+}
+
+TEST(UIManager, DuringTheTutorialRoomsDoNotChange) {
+    testing_support::GameHarness game;
+    game.Wait(3);
+    EXPECT_EQ(game.Command("scene"), "scn_master\n");
+    EXPECT_EQ(game.Screen(), "none\n");
+    Home().SwitchMainScreen("HungerScreen");
+    EXPECT_EQ(game.Screen(), "none\n");
+    EXPECT_EQ(game.Command("active meterPanel"), "true\n");
+    EXPECT_EQ(game.Command("active SleepMeter"), "false\n");
+}
+
+TEST(UIManager, TheSettingsOverlayOpensOverTheRoomAndClosesBackToIt) {
+    HomeHarness game;
+    game.Command("click SettingsButton");
+    EXPECT_EQ(game.Screen(), "HappyScreen SettingsScreen\n");
+    EXPECT_EQ(game.Command("active meterPanel"), "false\n");
+    EXPECT_EQ(game.Command("active SettingsScreen"), "true\n");
+    game.Command("click SettingsCloseButton");
+    EXPECT_EQ(game.Screen(), "HappyScreen\n");
+    EXPECT_EQ(game.Command("active meterPanel"), "true\n");
+    EXPECT_EQ(game.Command("active SettingsScreen"), "false\n");
+}
+
+struct DanceCase {
+    const char* name;
+    int energy;
+    int fullness;
+    const char* popUp; // nullptr: the pet dances
+};
+
+class Dance : public ::testing::TestWithParam<DanceCase> {};
+
+TEST_P(Dance, NeedsEnergyAndFullness) {
+    const DanceCase& c = GetParam();
+    HomeHarness game({"store set SleepMeter int " + std::to_string(c.energy),
+                      "store set HungerMeter int " + std::to_string(c.fullness), "store set BestieMeter int 50"});
+    game.Command("click BestieScreenButton");
+    game.Command("click discoButton");
+    for (const char* popUp : {"pombleCantDanceTiredPopUp", "pombleCantDanceHungryPopUp"}) {
+        const bool shown = c.popUp != nullptr && std::string(c.popUp) == popUp;
+        EXPECT_EQ(game.Command(std::string("active ") + popUp), shown ? "true\n" : "false\n") << popUp;
+    }
+    game::PombleWibbet& pet = *Home().GetPombleWibbet();
+    EXPECT_EQ(pet.state == game::PombleState::Dance1, c.popUp == nullptr);
+    if (c.popUp != nullptr) {
+        return;
+    }
+    EXPECT_TRUE(game.Log().Contains("Start Dance"));
+    game.Wait(20);
+    EXPECT_TRUE(game.Log().Contains("Dance Finished"));
+    EXPECT_EQ(game.Store().GetInt("BestieMeter"), 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Dance,
+                         ::testing::Values(DanceCase{"Dances", 50, 50, nullptr},
+                                           DanceCase{"TooTired", 19, 10, "pombleCantDanceTiredPopUp"},
+                                           DanceCase{"TooHungry", 20, 19, "pombleCantDanceHungryPopUp"}),
+                         [](const ::testing::TestParamInfo<DanceCase>& info) { return info.param.name; });
+
+TEST(UIManager, TheCantDancePopUpsLeadToTheRoomThatHelps) {
+    HomeHarness game({"store set SleepMeter int 10"});
+    game.Command("click BestieScreenButton");
+    game.Command("click discoButton");
+    game.Command("click pombleCantDanceTiredPopUpYes");
+    EXPECT_EQ(game.Screen(), "SleepScreen\n");
+    EXPECT_EQ(game.Command("active pombleCantDanceTiredPopUp"), "false\n");
+}
+
+TEST(UIManager, CountersFollowTheStoreUntilALevelUpHoldsThemBack) {
+    HomeHarness game;
+    game.Command("store set Candy int 42");
+    game.RunFrames(1);
+    EXPECT_EQ(game.Command("text candyLabel"), "42\n");
+    EXPECT_EQ(game.Command("text iceCreamLabel"), "100\n");
+}
+
+TEST(UIManager, AnAwakePetAwayLongerThanTheIdleTimeIsPutToBedInTheBedroom) {
+    HomeHarness game({}, [] {
+        testing_support::GameHarness::Options options;
+        options.settings = {"idle_seconds_until_sleep=600"};
+        return options;
+    }());
+    EXPECT_EQ(game.Screen(), "HappyScreen\n");
+    game.Command("background 1200");
+    EXPECT_EQ(game.Screen(), "SleepScreen\n");
+    EXPECT_TRUE(game::AppManager::instance->GetMeterManager().IsSleeping());
+    EXPECT_EQ(game.Command("active zzz"), "true\n");
+}
+
+} // namespace
