@@ -1,6 +1,7 @@
 #include "game/Scenes/GameRegistry.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/Characters/BestieTemplates.h"
 #include "game/Scenes/MasterScene.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Scenes/SettingsScreenTemplate.h"
@@ -12,6 +13,7 @@ void RegisterGame(engine::SceneManager& scenes) {
     scenes.RegisterScene(SceneNames::Splash, BuildSplashScene);
     scenes.RegisterScene(SceneNames::Master, BuildMasterScene);
     scenes.RegisterTemplate(SettingsScreenTemplate::Name, SettingsScreenTemplate::Build);
+    BestieTemplates::Register(scenes);
 }
 
 } // namespace game
