@@ -20,6 +20,8 @@ public:
 
     void Play();
     bool IsPlaying() const;
+    // How far the burst Play started has got (0..1); below 0 when none is playing.
+    float Phase() const;
     // Places the pieces at `phase` (0..1) of one burst, moved with the mouth by `shift` (pet
     // units); a phase below 0 hides them.
     void Pose(float phase, glm::vec2 shift) const;

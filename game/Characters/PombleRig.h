@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/render/WorldRenderer.h"
@@ -8,6 +9,7 @@
 
 namespace engine {
 class Animator;
+class SceneManager;
 class SkinnedMesh;
 class SpriteMesh;
 class SpriteRenderer;
@@ -37,8 +39,14 @@ public:
 
     // A point of the 512 px canvas (origin top-left) in pet units.
     static glm::vec2 CanvasPoint(glm::vec2 pixel);
-    // Lays a layer's grid over the whole canvas.
-    static void LayOnCanvas(engine::SpriteMesh& layer);
+    static constexpr const char* StandingShapeName = "squishFromTop";
+    static constexpr const char* SittingShapeName = "squishFromTopWhileSitting";
+
+    // A new layer object under `parent` whose grid covers the whole canvas, `depth` in front.
+    static engine::SpriteMesh& AddCanvasLayer(engine::SceneManager& scenes, engine::Transform& parent,
+                                              std::string name, std::string sprite, float depth);
+    // The two squash shapes, standing (index 0) and sitting (index 1).
+    static void AddSquashShapes(engine::SkinnedMesh& mesh);
     // A rest point squashed by the two blend shapes (weights 0..100).
     static glm::vec2 Squash(glm::vec2 point, float standingWeight, float sittingWeight);
 

@@ -15,6 +15,7 @@ class GameObject;
 
 namespace game {
 
+class Costume;
 class CrumbBurst;
 class MeterManager;
 class PinchZoom;
@@ -93,11 +94,11 @@ public:
     engine::GameObject* dropShadow = nullptr;
 
 private:
-    void ChooseDefaultState();
     Surroundings LookAround() const;
-    void UpdateState();
+    void ChooseDefaultState(const Surroundings& around);
+    void UpdateState(const Surroundings& around);
     bool WasTapped() const;
-    bool ReactToTap();
+    bool ReactToTap(const Surroundings& around);
     void SnapToDefaultIfAsked();
     void RepeatVoice();
     void Turn();
@@ -107,7 +108,7 @@ private:
     void EnterOnceState(const PombleStateInfo& row);
     void TickOnceState(const PombleStateInfo& row);
     void PassPostureToSquish(const PombleStateInfo& row);
-    float ChooseFadeAndVoice();
+    float ChooseFadeAndVoice(PombleState next);
     void PlayAnimation(std::string_view animation, float fade);
     std::string_view ChooseAnimation(const PombleStateInfo& row) const;
     void TryToPlaySound(bool forced);
@@ -128,6 +129,7 @@ private:
     PombleManager* pombleManager = nullptr;
     UIManager* uiManager = nullptr;
     engine::GameObject* costume = nullptr;
+    Costume* wornCostume = nullptr;
 
     float stateTimer = 0.0f;
     float stateLength = 0.0f;

@@ -16,7 +16,6 @@ namespace game {
 // squashed up to the rail, shut (1) they cover the window.
 class BlindSlats final : public engine::Component {
 public:
-    void Start() override;
     void LateUpdate() override;
 
     // How far shut the blinds are, 0..1.

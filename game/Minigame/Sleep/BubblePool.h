@@ -12,14 +12,16 @@ class Bubble;
 class BubblePool {
 public:
     struct Actions {
-        std::function<Bubble&()> create;
+        std::function<Bubble*()> create; // nullptr when no bubble can be made
         std::function<void(Bubble&)> onGet;
+        std::function<void(Bubble&)> onRelease;
         std::function<void(Bubble&)> onDestroy;
     };
 
     BubblePool(Actions actions, int defaultCapacity, int maxSize);
 
-    Bubble& Get();
+    // nullptr when the pool keeps none and cannot make one.
+    Bubble* Get();
     // A bubble already kept is not kept twice.
     void Release(Bubble& bubble);
     int CountInactive() const { return static_cast<int>(_kept.size()); }

@@ -45,7 +45,8 @@ public:
     UIManager* uiManager = nullptr;
 
 private:
-    Bubble& CreateBubble();
+    Bubble* CreateBubble();
+    void Forget(Bubble& bubble);
     void WarmPool();
     void SpawnBubble();
     void AllowSpawnAfter(float seconds);

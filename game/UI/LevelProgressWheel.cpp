@@ -1,0 +1,44 @@
+#include "game/UI/LevelProgressWheel.h"
+
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/Misc/AppManager.h"
+#include "game/Misc/LevelManager.h"
+#include "game/Utils/Constants.h"
+
+namespace game {
+
+void LevelProgressWheel::Start() {
+    _levelManager = &AppManager::instance->GetLevelManager();
+}
+
+void LevelProgressWheel::Update() {
+    if (_levelManager == nullptr) {
+        return;
+    }
+    const int xp = App().GetStore().GetInt(Constants::CURRENT_XP);
+    const int level = _levelManager->GetCurrentPlayerLevel();
+    if (progressFill != nullptr) {
+        // A damaged store may hold a level outside the tables: past the top reads as full,
+        // below the first as the first.
+        const bool atTop = static_cast<int>(_levelManager->GetUnlocks().size()) <= level + 1;
+        const int nextLevel = level < 1 ? 2 : level + 1;
+        progressFill->SetFillAmount(
+            atTop ? 1.0f : static_cast<float>(xp) / static_cast<float>(_levelManager->GetLevelXP(nextLevel)));
+    }
+    if (level != _shownLevel) {
+        ShowLevel(level);
+    }
+}
+
+void LevelProgressWheel::ShowLevel(int level) {
+    _shownLevel = level;
+    if (label != nullptr) {
+        label->SetText(std::to_string(level));
+    }
+}
+
+} // namespace game
