@@ -9,6 +9,7 @@
 #include "game/Misc/MeterManager.h"
 #include "game/Misc/PlayerDataManager.h"
 #include "game/Misc/UISoundsPlayer.h"
+#include "game/UI/UIManager.h"
 #include "game/Utils/Constants.h"
 
 namespace game {
@@ -126,6 +127,17 @@ void SleepMeter::ShowSleepIndicators(bool shown) {
 void SleepMeter::EnableBubbleGame(bool enabled) {
     if (sleepMinigame != nullptr) {
         sleepMinigame->SetEnabled(enabled);
+    }
+}
+
+void SleepMeter::CheckIfSleeping(const std::string& destination) {
+    if (uiManager == nullptr) {
+        return;
+    }
+    if (AppManager::instance->GetMeterManager().IsSleeping()) {
+        uiManager->DisplayWakeUpPopUp(destination);
+    } else {
+        uiManager->SwitchMainScreen(destination);
     }
 }
 

@@ -46,7 +46,8 @@ protected:
         store.Flush();
         game.Crash();
         game.StartAgain(0);
-        game.RunFrames(1);
+        // The catch-up runs on the first frame; then the home opens and its gauges start.
+        game.Wait(3);
     }
     int Get(const char* key) { return game.Store().GetInt(key); }
 
@@ -129,7 +130,8 @@ TEST_F(MeterManagerTest, AClockSetBackIsLogged) {
 
 TEST_F(MeterManagerTest, FullnessFallsOnePointEveryThreeMinutesDownToZero) {
     StartAfter({50, 2, 50, 50, false}, 0);
-    game.Wait(179);
+    // The timer started on the first frame, three seconds ago.
+    game.Wait(176);
     EXPECT_EQ(Get("HungerMeter"), 2);
     game.Wait(2);
     EXPECT_EQ(Get("HungerMeter"), 1);

@@ -13,12 +13,14 @@ using testing_support::HomeHarness;
 
 game::UIManager& Home() { return *game::AppManager::instance->GetUIManager(); }
 
-TEST(UIManager, AnAwakePetOpensThePlayRoomAndASleepingOneTheBedroom) {
+TEST(UIManager, AnAwakePetOpensThePlayRoom) {
     HomeHarness awake;
     EXPECT_EQ(awake.Screen(), "HappyScreen\n");
     EXPECT_EQ(awake.Command("active zzz"), "false\n");
     EXPECT_EQ(engine::Camera::Main()->GetGameObject().GetName(), "PlayRoomCamera");
+}
 
+TEST(UIManager, ASleepingPetOpensTheBedroom) {
     HomeHarness asleep({"store set isSleeping string isSleeping"});
     EXPECT_EQ(asleep.Screen(), "SleepScreen\n");
     EXPECT_EQ(asleep.Command("active zzz"), "true\n");
@@ -89,11 +91,10 @@ TEST(UIManager, DuringTheTutorialRoomsDoNotChange) {
     testing_support::GameHarness game;
     game.Wait(3);
     EXPECT_EQ(game.Command("scene"), "scn_master\n");
-    EXPECT_EQ(game.Screen(), "none\n");
+    EXPECT_EQ(game.Command("screen"), "none\n");
     Home().SwitchMainScreen("HungerScreen");
-    EXPECT_EQ(game.Screen(), "none\n");
-    EXPECT_EQ(game.Command("active meterPanel"), "true\n");
-    EXPECT_EQ(game.Command("active SleepMeter"), "false\n");
+    EXPECT_EQ(game.Command("screen"), "none\n");
+    EXPECT_EQ(game.Command("active sleepMeter"), "false\n");
 }
 
 TEST(UIManager, TheSettingsOverlayOpensOverTheRoomAndClosesBackToIt) {

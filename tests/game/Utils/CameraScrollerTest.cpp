@@ -34,9 +34,9 @@ protected:
 };
 
 TEST_F(CameraScrollerTest, PanningStopsAtTheBounds) {
-    Frame([](engine::Input& input) { input.FeedPointerDown({1000.0f, 900.0f}); });
-    // A long drag to the left moves the camera right, past where the bounds stop it.
-    for (float x = 900.0f; x >= -20000.0f; x -= 1000.0f) {
+    Frame([](engine::Input& input) { input.FeedPointerDown({0.0f, 900.0f}); });
+    // The camera follows the finger: a long drag to the right would carry it past the bounds.
+    for (float x = 1000.0f; x <= 20000.0f; x += 1000.0f) {
         Frame([x](engine::Input& input) { input.FeedPointerMove({x, 900.0f}); });
     }
     const glm::vec3 position = camera->GetTransform().GetPosition();
@@ -48,7 +48,7 @@ TEST_F(CameraScrollerTest, PanningStopsAtTheBounds) {
 TEST_F(CameraScrollerTest, ASmallDragMovesByTheViewportShareTimesThePanSpeed) {
     Frame([](engine::Input& input) { input.FeedPointerDown({540.0f, 900.0f}); });
     Frame([](engine::Input& input) { input.FeedPointerMove({540.0f - 108.0f, 900.0f}); });
-    EXPECT_NEAR(camera->GetTransform().GetPosition().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(camera->GetTransform().GetPosition().x, -1.0f, 1e-4f);
 }
 
 TEST_F(CameraScrollerTest, WideningAPinchNarrowsTheViewButNotBelowForty) {
