@@ -300,7 +300,7 @@ void Animator::TakeTransition(int layer) {
             const bool isAnyState = transition.from == AnimatorTransition::AnyState;
             if (isAnyState != fromAnyState || (!isAnyState && transition.from != current.state) ||
                 (isAnyState && transition.to == current.state && !transition.canTransitionToSelf) ||
-                (!transition.trigger.empty() && !IsTriggerSet(transition.trigger)) ||
+                (!transition.trigger.empty() && (_triggers.empty() || !IsTriggerSet(transition.trigger))) ||
                 (transition.exitTime && NormalizedTime(layer, current) < *transition.exitTime)) {
                 continue;
             }

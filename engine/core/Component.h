@@ -47,9 +47,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // The base versions do nothing and say so: the frame loop stops calling them.
+    virtual void Update() { _callbacks.update = false; }
+    virtual void FixedUpdate() { _callbacks.fixedUpdate = false; }
+    virtual void LateUpdate() { _callbacks.lateUpdate = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool hasFocus) {}
@@ -65,6 +66,12 @@ private:
     bool _started = false;
     bool _live = false; // OnEnable has run without a matching OnDisable
     bool _destroyed = false;
+    bool _startQueued = false;
+    struct FrameCallbacks {
+        bool update = true;
+        bool fixedUpdate = true;
+        bool lateUpdate = true;
+    } _callbacks;
 };
 
 } // namespace engine

@@ -119,6 +119,9 @@ void SceneManager::AttachComponent(GameObject& object, std::unique_ptr<Component
     attached._gameObject = &object;
     object._components.push_back(std::move(component));
     _components.push_back(&attached);
+    _updaters.push_back(&attached);
+    _fixedUpdaters.push_back(&attached);
+    _lateUpdaters.push_back(&attached);
     if (object._built && object._activeInHierarchy && !object._destroyPending) {
         Activate(attached);
     }
@@ -136,6 +139,10 @@ void SceneManager::Activate(Component& component) {
     if (component._enabled && !component._live && object._activeInHierarchy && !object._destroyPending &&
         !component._destroyed) {
         component._live = true;
+        if (!component._started && !component._startQueued) {
+            component._startQueued = true;
+            _pendingStart.push_back(&component);
+        }
         component.OnEnable();
     }
 }
@@ -262,41 +269,41 @@ std::vector<const Scene*> SceneManager::LoadedScenes() const {
     return {_activeScene.get(), _persistentScene.get()};
 }
 
-void SceneManager::RunFixedUpdate() {
-    const std::size_t count = _components.size();
+void SceneManager::RunFrameCallback(std::vector<Component*>& list, FrameCallback callback, CallbackFlag flag) {
+    const std::size_t count = list.size();
+    bool someAreEmpty = false;
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = _components[i];
+        Component* component = list[i];
         if (component->_live && component->_started) {
-            component->FixedUpdate();
+            (component->*callback)();
+            someAreEmpty = someAreEmpty || !(component->_callbacks.*flag);
         }
+    }
+    if (someAreEmpty) {
+        std::erase_if(list, [flag](const Component* component) { return !(component->_callbacks.*flag); });
     }
 }
 
+void SceneManager::RunFixedUpdate() {
+    RunFrameCallback(_fixedUpdaters, &Component::FixedUpdate, &Component::FrameCallbacks::fixedUpdate);
+}
+
 void SceneManager::RunUpdate() {
-    const std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = _components[i];
-        if (component->_live && !component->_started) {
+    // Components that became live since the last frame start first, in the order they did.
+    std::vector<Component*> starting;
+    starting.swap(_pendingStart);
+    for (Component* component : starting) {
+        component->_startQueued = false;
+        if (component->_live && !component->_started && !component->_destroyed) {
             component->_started = true;
             component->Start();
         }
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = _components[i];
-        if (component->_live && component->_started) {
-            component->Update();
-        }
-    }
+    RunFrameCallback(_updaters, &Component::Update, &Component::FrameCallbacks::update);
 }
 
 void SceneManager::RunLateUpdate() {
-    const std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = _components[i];
-        if (component->_live && component->_started) {
-            component->LateUpdate();
-        }
-    }
+    RunFrameCallback(_lateUpdaters, &Component::LateUpdate, &Component::FrameCallbacks::lateUpdate);
 }
 
 void SceneManager::DeliverFocus(bool hasFocus) {
@@ -349,14 +356,18 @@ void SceneManager::DestroyNow(GameObject& root) {
 
 void SceneManager::DestroyComponentNow(Component& component) {
     Retire(component);
-    std::erase(_components, &component);
+    for (std::vector<Component*>* list : {&_components, &_pendingStart, &_updaters, &_fixedUpdaters, &_lateUpdaters}) {
+        std::erase(*list, &component);
+    }
     auto& owned = component.GetGameObject()._components;
     std::erase_if(owned, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
 }
 
 void SceneManager::RemoveObjects(const std::vector<GameObject*>& objects) {
     const std::unordered_set<const GameObject*> doomed(objects.begin(), objects.end());
-    std::erase_if(_components, [&](const Component* c) { return doomed.contains(c->_gameObject); });
+    for (std::vector<Component*>* list : {&_components, &_pendingStart, &_updaters, &_fixedUpdaters, &_lateUpdaters}) {
+        std::erase_if(*list, [&](const Component* c) { return doomed.contains(c->_gameObject); });
+    }
     for (Scene* scene : {_activeScene.get(), _persistentScene.get()}) {
         std::erase_if(scene->_objects,
                       [&](const std::unique_ptr<GameObject>& o) { return doomed.contains(o.get()); });

@@ -113,7 +113,17 @@ private:
     std::unique_ptr<Scene> _persistentScene;
     std::unique_ptr<Scene> _activeScene;
     std::optional<std::string> _pendingLoad;
+    using FrameCallback = void (Component::*)();
+    using CallbackFlag = bool Component::FrameCallbacks::*;
+    // Calls one per-frame callback on every live, started component of the list, then drops the
+    // components whose callback turned out to be the empty base version.
+    static void RunFrameCallback(std::vector<Component*>& list, FrameCallback callback, CallbackFlag flag);
+
     std::vector<Component*> _components; // creation order
+    std::vector<Component*> _pendingStart;
+    std::vector<Component*> _updaters;
+    std::vector<Component*> _fixedUpdaters;
+    std::vector<Component*> _lateUpdaters;
     std::vector<GameObject*> _pendingDestroyObjects;
     std::vector<Component*> _pendingDestroyComponents;
     int _buildDepth = 0;

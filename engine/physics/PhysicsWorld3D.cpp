@@ -765,7 +765,9 @@ void PhysicsWorld3D::SyncTransforms() {
 }
 
 void PhysicsWorld3D::FixedStep(float seconds) {
-    if (_impl->colliders.empty() && _impl->bodies.empty()) {
+    // Without bodies nothing moves and nothing touches (contacts need a body on one side); ray
+    // casts bring the colliders up to date themselves.
+    if (_impl->bodies.empty() && _impl->touching.empty()) {
         return;
     }
     _impl->Sync();

@@ -105,7 +105,7 @@ void UIManager::FinishDance() {
 bool UIManager::IsTutorialCompleted() const { return Hub().GetPlayerDataManager().GetIsTutorialCompleted(); }
 
 PombleWibbet* UIManager::GetPombleWibbet() const {
-    return pomble != nullptr && !pomble->IsDestroyed() ? pomble->GetComponent<PombleWibbet>() : nullptr;
+    return pomble != nullptr && !pomble->IsDestroyed() ? pombleWibbet : nullptr;
 }
 
 SleepMeter* UIManager::GetSleepMeter() const {
@@ -307,8 +307,10 @@ engine::GameObject* UIManager::InstantiatePomble(int pombleID, bool isLootBox) {
     engine::SceneManager& scenes = App().GetSceneManager();
     pomble = scenes.Instantiate(Hub().GetPombleManager().GetPombleTemplate(pombleID));
     if (pomble == nullptr) {
+        pombleWibbet = nullptr;
         return nullptr;
     }
+    pombleWibbet = pomble->GetComponent<PombleWibbet>();
     MovePombleToSpot(currentPomblePosition);
     PombleWibbet* pet = GetPombleWibbet();
     pet->SetUiManager(this);

@@ -140,6 +140,7 @@ private:
     bool showARButton = false;
     bool continueToAR = false;
     std::string wakeUpPopUpDestination;
+    PombleWibbet* pombleWibbet = nullptr; // the pet component of `pomble`
 };
 
 } // namespace game
