@@ -18,7 +18,6 @@ public:
     static constexpr float FingerDepth = 10.0f;
 
     void Update() override;
-    bool GetCanZoom() const { return canZoom; }
 
     float zoomSpeed = 0.5f;
     engine::GameObject* targetObject = nullptr;

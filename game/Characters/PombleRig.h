@@ -54,9 +54,6 @@ public:
     void Draw(const engine::Camera& camera, engine::Renderer& renderer,
               std::vector<engine::Vertex>& scratch) const override;
 
-    // The pose the layers take now.
-    PomblePose CurrentPose() const;
-
     // Layers on the canvas grid, moved with the body.
     std::vector<engine::SpriteMesh*> layers;
     // The face and extras, on a pet's rig only.
@@ -70,6 +67,7 @@ public:
     engine::Transform* shadow = nullptr;
 
 private:
+    PomblePose CurrentPose() const;
     glm::vec2 Move(glm::vec2 point, const PomblePose& pose) const;
     void DeformLayers(const PomblePose& pose) const;
     void PoseFace(const PomblePose& pose) const;

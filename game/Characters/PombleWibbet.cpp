@@ -280,6 +280,7 @@ PombleWibbet::Surroundings PombleWibbet::LookAround() const {
     around.mainScreen = CurrentMainScreen();
     around.inMasterScene = InMasterScene();
     around.tutorialCompleted = IsTutorialCompleted();
+    // No tutorial in the home tells the pet its step yet, so an unfinished one is at no step.
     around.isStandingInHappyScreen = isStandingInHappyScreen;
     around.energy = meterManager->GetSleepPercentage();
     around.fullness = meterManager->GetHungerPercentage();
@@ -596,7 +597,9 @@ void PombleWibbet::SetCostume(int id) {
     placed.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     wornCostume = costume->GetComponent<Costume>();
     if (wornCostume != nullptr && animator != nullptr) {
-        const engine::AnimatorStateInfo playing = animator->GetCurrentStateInfo();
+        // Mid-fade the body is already on its way to the next clip.
+        const engine::AnimatorStateInfo playing =
+            animator->GetNextStateInfo().value_or(animator->GetCurrentStateInfo());
         wornCostume->UpdateAnimation(playing.name, 0, playing.normalizedTime);
     }
 }

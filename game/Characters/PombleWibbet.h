@@ -82,7 +82,6 @@ public:
     PombleState GetDefaultState() const { return defaultState; }
     engine::GameObject* GetCostume() const { return costume; }
     engine::Animator* GetAnimator() const { return animator; }
-    bool GetIsStandingInHappyScreen() const { return isStandingInHappyScreen; }
 
     PombleState state = PombleState::Idle;
     bool setStateToDefault = false;

@@ -19,7 +19,6 @@ public:
     void Update() override;
     // Ignores touches during the next frame.
     void SkipFrame() { skipFrame = true; }
-    engine::Transform* GetTouchedObject() const { return touchedObject; }
 
 private:
     void PickUp(const engine::Touch& touch);
