@@ -8,22 +8,24 @@
 namespace app {
 
 void RegisterHomeCommands(HeadlessDriver& driver) {
-    driver.Register("screen", [&driver](const HeadlessDriver::Arguments&, std::ostream& out) -> std::optional<std::string> {
-        engine::Application& app = driver.GetSession().GetApplication();
-        const game::UIManager* home =
-            game::AppManager::instance != nullptr ? game::AppManager::instance->GetUIManager() : nullptr;
-        const bool inHome = app.GetSceneManager().GetActiveSceneName() == game::SceneNames::Master;
-        if (!inHome || home == nullptr || home->GetCurrentMainScreenName().empty()) {
-            out << "none\n";
+    driver.Register(
+        "screen",
+        [&driver](const HeadlessDriver::Arguments&, std::ostream& out) -> std::optional<std::string> {
+            engine::Application& app = driver.GetSession().GetApplication();
+            const game::UIManager* home =
+                game::AppManager::instance != nullptr ? game::AppManager::instance->GetUIManager() : nullptr;
+            const bool inHome = app.GetSceneManager().GetActiveSceneName() == game::SceneNames::Master;
+            if (!inHome || home == nullptr || home->GetCurrentMainScreenName().empty()) {
+                out << "none\n";
+                return std::nullopt;
+            }
+            out << home->GetCurrentMainScreenName();
+            if (!home->GetCurrentAdditionalScreenName().empty()) {
+                out << ' ' << home->GetCurrentAdditionalScreenName();
+            }
+            out << '\n';
             return std::nullopt;
-        }
-        out << home->GetCurrentMainScreenName();
-        if (!home->GetCurrentAdditionalScreenName().empty()) {
-            out << ' ' << home->GetCurrentAdditionalScreenName();
-        }
-        out << '\n';
-        return std::nullopt;
-    });
+        });
 }
 
 } // namespace app

@@ -269,7 +269,8 @@ std::vector<const Scene*> SceneManager::LoadedScenes() const {
     return {_activeScene.get(), _persistentScene.get()};
 }
 
-void SceneManager::RunFrameCallback(std::vector<Component*>& list, FrameCallback callback, CallbackFlag flag) {
+void SceneManager::RunFrameCallback(std::vector<Component*>& list, FrameCallback callback,
+                                    CallbackFlag flag) {
     const std::size_t count = list.size();
     bool someAreEmpty = false;
     for (std::size_t i = 0; i < count; ++i) {
@@ -356,7 +357,8 @@ void SceneManager::DestroyNow(GameObject& root) {
 
 void SceneManager::DestroyComponentNow(Component& component) {
     Retire(component);
-    for (std::vector<Component*>* list : {&_components, &_pendingStart, &_updaters, &_fixedUpdaters, &_lateUpdaters}) {
+    for (std::vector<Component*>* list :
+         {&_components, &_pendingStart, &_updaters, &_fixedUpdaters, &_lateUpdaters}) {
         std::erase(*list, &component);
     }
     auto& owned = component.GetGameObject()._components;
@@ -365,7 +367,8 @@ void SceneManager::DestroyComponentNow(Component& component) {
 
 void SceneManager::RemoveObjects(const std::vector<GameObject*>& objects) {
     const std::unordered_set<const GameObject*> doomed(objects.begin(), objects.end());
-    for (std::vector<Component*>* list : {&_components, &_pendingStart, &_updaters, &_fixedUpdaters, &_lateUpdaters}) {
+    for (std::vector<Component*>* list :
+         {&_components, &_pendingStart, &_updaters, &_fixedUpdaters, &_lateUpdaters}) {
         std::erase_if(*list, [&](const Component* c) { return doomed.contains(c->_gameObject); });
     }
     for (Scene* scene : {_activeScene.get(), _persistentScene.get()}) {

@@ -280,7 +280,7 @@ PombleWibbet::Surroundings PombleWibbet::LookAround() const {
     around.mainScreen = CurrentMainScreen();
     around.inMasterScene = InMasterScene();
     around.tutorialCompleted = IsTutorialCompleted();
-    // No tutorial in the home tells the pet its step yet, so an unfinished one is at no step.
+    around.tutorialStep = uiManager != nullptr ? uiManager->GetTutorialStep() : -1;
     around.isStandingInHappyScreen = isStandingInHappyScreen;
     around.energy = meterManager->GetSleepPercentage();
     around.fullness = meterManager->GetHungerPercentage();

@@ -37,7 +37,8 @@ constexpr int LightOrder = -50;
 constexpr int FurnitureOrder = 10;
 
 engine::GameObject& Sprite(engine::SceneManager& scenes, const std::string& name, engine::Transform& parent,
-                           const std::string& sprite, const glm::vec3& position, int order, float scale = 1.0f) {
+                           const std::string& sprite, const glm::vec3& position, int order,
+                           float scale = 1.0f) {
     engine::GameObject& object = scenes.CreateObject(name, &parent);
     object.GetTransform().SetPosition(position);
     object.GetTransform().SetLocalScale(glm::vec3(scale));
@@ -60,8 +61,10 @@ engine::Camera& RoomCamera(engine::SceneManager& scenes, const std::string& name
 
 void AddDiscoBall(engine::SceneManager& scenes, engine::Transform& room, UIManager& ui) {
     engine::GameObject& disco = scenes.CreateObject("discoBall", &room);
-    const glm::vec3 ballAt = HomeLayout::PointInFrontOf(HomeLayout::Disco, DiscoBallPixels, HomeLayout::BackdropZ - 0.2f);
-    Sprite(scenes, "DiscoBallSprite", disco.GetTransform(), "home/rooms/disco_ball", ballAt, FurnitureOrder, 1.2f)
+    const glm::vec3 ballAt =
+        HomeLayout::PointInFrontOf(HomeLayout::Disco, DiscoBallPixels, HomeLayout::BackdropZ - 0.2f);
+    Sprite(scenes, "DiscoBallSprite", disco.GetTransform(), "home/rooms/disco_ball", ballAt, FurnitureOrder,
+           1.2f)
         .AddComponent<RotateComponent>()
         .rotateSpeed = {0.0f, 0.0f, 40.0f};
     Sprite(scenes, "DiscoLights", disco.GetTransform(), "home/rooms/disco_lights",
@@ -81,8 +84,8 @@ std::array<engine::Transform*, 5> BuildHomeRooms(engine::SceneManager& scenes, U
         engine::GameObject& room = scenes.CreateObject(look.name);
         engine::Transform& parent = room.GetTransform();
         roots[static_cast<std::size_t>(index)] = &parent;
-        Sprite(scenes, "Backdrop", parent, look.backdrop, HomeLayout::BackdropPoint(index, BackdropCentrePixels),
-               BackdropOrder);
+        Sprite(scenes, "Backdrop", parent, look.backdrop,
+               HomeLayout::BackdropPoint(index, BackdropCentrePixels), BackdropOrder);
         background.cameras[static_cast<std::size_t>(index)] = &RoomCamera(scenes, look.name, parent, index);
 
         engine::GameObject& spot = scenes.CreateObject("PombleSpot", &parent);
@@ -92,8 +95,8 @@ std::array<engine::Transform*, 5> BuildHomeRooms(engine::SceneManager& scenes, U
         // The room's light: a warm pool on the floor around the pet's spot.
         glm::vec3 poolAt = HomeLayout::PetSpot(index);
         poolAt.z += 0.05f;
-        engine::GameObject& light = Sprite(scenes, std::string(look.name) + "Light", parent, "home/rooms/light_pool",
-                                           poolAt, LightOrder, 0.9f);
+        engine::GameObject& light = Sprite(scenes, std::string(look.name) + "Light", parent,
+                                           "home/rooms/light_pool", poolAt, LightOrder, 0.9f);
         light.GetTransform().SetLocalEulerAngles({80.0f, 0.0f, 0.0f});
         light.SetActive(false);
         ui.pombleDirectionalLights.push_back(&light);

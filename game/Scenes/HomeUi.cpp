@@ -49,10 +49,11 @@ constexpr std::array<RoomButton, 5> RoomButtons{{
 
 engine::GameObject& Counter(engine::SceneManager& scenes, engine::Transform& panel, const std::string& name,
                             float x, const std::string& icon, engine::Text*& label) {
-    engine::RectTransform& pill = UiKit::Element(scenes, name, panel, TopLeft, TopLeft, {x, -40.0f}, {300.0f, 100.0f});
+    engine::RectTransform& pill =
+        UiKit::Element(scenes, name, panel, TopLeft, TopLeft, {x, -40.0f}, {300.0f, 100.0f});
     UiKit::Picture(pill, "home/ui/counter_pill");
-    UiKit::Picture(UiKit::Element(scenes, name + "Icon", pill.GetTransform(), {0.0f, 0.5f}, Centre, {40.0f, 6.0f},
-                                  {110.0f, 110.0f}),
+    UiKit::Picture(UiKit::Element(scenes, name + "Icon", pill.GetTransform(), {0.0f, 0.5f}, Centre,
+                                  {40.0f, 6.0f}, {110.0f, 110.0f}),
                    icon)
         .raycastTarget = false;
     label = &UiKit::Label(UiKit::Element(scenes, name == "CandyContainer" ? "candyLabel" : "iceCreamLabel",
@@ -67,13 +68,12 @@ void BuildTopPanel(engine::SceneManager& scenes, engine::Transform& canvas, UIMa
     engine::RectTransform& panel = engine::UiFactory::CreateUiObject(scenes, "topPanel", &canvas);
     panel.Stretch();
     ui.topPanel = &panel.GetGameObject();
-    ui.candyContainerButton = &Counter(scenes, panel.GetTransform(), "CandyContainer", 30.0f, "home/ui/icon_candy",
-                                       ui.candyLabel);
+    ui.candyContainerButton =
+        &Counter(scenes, panel.GetTransform(), "CandyContainer", 30.0f, "home/ui/icon_candy", ui.candyLabel);
     ui.iceCreamContainerButton = &Counter(scenes, panel.GetTransform(), "IceCreamContainer", 350.0f,
                                           "home/ui/icon_cone", ui.iceCreamLabel);
-    engine::RectTransform& level =
-        UiKit::Element(scenes, "levelScreenButton", panel.GetTransform(), TopRight, TopRight, {-210.0f, -26.0f},
-                       {170.0f, 170.0f});
+    engine::RectTransform& level = UiKit::Element(scenes, "levelScreenButton", panel.GetTransform(), TopRight,
+                                                  TopRight, {-210.0f, -26.0f}, {170.0f, 170.0f});
     LevelWheel wheel = BuildLevelWheel(scenes, level.GetTransform());
     wheel.element->Stretch();
     ui.levelScreenButton = &level.GetGameObject();
@@ -109,8 +109,8 @@ void BuildRoomButtons(engine::SceneManager& scenes, engine::Transform& panel, UI
     layout.spacing = {24.0f, 0.0f};
     layout.childAlignment = engine::Alignment::MiddleCenter;
     for (const RoomButton& room : RoomButtons) {
-        engine::RectTransform& element =
-            UiKit::Element(scenes, room.name, row.GetTransform(), Centre, Centre, {0.0f, 0.0f}, {170.0f, 170.0f});
+        engine::RectTransform& element = UiKit::Element(scenes, room.name, row.GetTransform(), Centre, Centre,
+                                                        {0.0f, 0.0f}, {170.0f, 170.0f});
         const std::string destination = room.room;
         UIManager* home = &ui;
         // Leaving the bedroom asks first while the pet sleeps.
@@ -130,8 +130,8 @@ void BuildRoomButtons(engine::SceneManager& scenes, engine::Transform& panel, UI
 }
 
 void BuildDiscoButton(engine::SceneManager& scenes, engine::Transform& panel, UIManager& ui) {
-    engine::RectTransform& element =
-        UiKit::Element(scenes, "discoButton", panel, BottomRight, BottomRight, {-40.0f, 260.0f}, {190.0f, 190.0f});
+    engine::RectTransform& element = UiKit::Element(scenes, "discoButton", panel, BottomRight, BottomRight,
+                                                    {-40.0f, 260.0f}, {190.0f, 190.0f});
     UIManager* home = &ui;
     UiKit::IconButton(element, "home/ui/button_dance").onClick.AddListener([home] { home->Dance(); });
     element.GetGameObject().SetActive(false);
@@ -139,18 +139,20 @@ void BuildDiscoButton(engine::SceneManager& scenes, engine::Transform& panel, UI
 }
 
 // A hidden popup over a dimmed screen: a question and two buttons.
-engine::GameObject& TwoChoicePopUp(engine::SceneManager& scenes, engine::Transform& canvas, const std::string& name,
-                                   const std::string& questionId, const std::string& yesId, const std::string& noId,
+engine::GameObject& TwoChoicePopUp(engine::SceneManager& scenes, engine::Transform& canvas,
+                                   const std::string& name, const std::string& questionId,
+                                   const std::string& yesId, const std::string& noId,
                                    std::function<void()> onYes, std::function<void()> onNo) {
     engine::RectTransform& root = engine::UiFactory::CreateUiObject(scenes, name, &canvas);
     root.Stretch();
     root.GetGameObject().AddComponent<engine::Image>().color = Palette::Dim;
-    engine::RectTransform& panel =
-        UiKit::Element(scenes, name + "Panel", root.GetTransform(), Centre, Centre, {0.0f, 0.0f}, {900.0f, 720.0f});
+    engine::RectTransform& panel = UiKit::Element(scenes, name + "Panel", root.GetTransform(), Centre, Centre,
+                                                  {0.0f, 0.0f}, {900.0f, 720.0f});
     UiKit::Panel(panel, "ui/popup_panel");
-    engine::Text& question = UiKit::LocalisedLabel(
-        UiKit::Element(scenes, name + "Text", panel.GetTransform(), Top, Top, {0.0f, -90.0f}, {740.0f, 340.0f}),
-        questionId, 56, Palette::Plum, engine::Alignment::MiddleCenter, true);
+    engine::Text& question =
+        UiKit::LocalisedLabel(UiKit::Element(scenes, name + "Text", panel.GetTransform(), Top, Top,
+                                             {0.0f, -90.0f}, {740.0f, 340.0f}),
+                              questionId, 56, Palette::Plum, engine::Alignment::MiddleCenter, true);
     question.SetWrap(true);
     question.SetAutoSize(true, 32, 56);
     engine::RectTransform& yes = UiKit::Element(scenes, name + "Yes", panel.GetTransform(), Bottom, Bottom,
@@ -167,9 +169,9 @@ engine::GameObject& TwoChoicePopUp(engine::SceneManager& scenes, engine::Transfo
 
 void BuildPopUps(engine::SceneManager& scenes, engine::Transform& canvas, UIManager& ui) {
     UIManager* home = &ui;
-    ui.wakeUpPopUp = &TwoChoicePopUp(scenes, canvas, "wakeUpPopUp", "wake-up-question", "wake-up-yes", "wake-up-no",
-                                     [home] { home->WakeUpAndSwitchMainScreen(); },
-                                     [home] { home->ExitWakeUpPopUp(); });
+    ui.wakeUpPopUp = &TwoChoicePopUp(
+        scenes, canvas, "wakeUpPopUp", "wake-up-question", "wake-up-yes", "wake-up-no",
+        [home] { home->WakeUpAndSwitchMainScreen(); }, [home] { home->ExitWakeUpPopUp(); });
     engine::GameObject*& tired = ui.pombleCantDanceTiredPopUp;
     tired = &TwoChoicePopUp(
         scenes, canvas, "pombleCantDanceTiredPopUp", "too-tired-to-dance", "go-to-bedroom", "not-now",
@@ -216,7 +218,8 @@ void BuildSettings(engine::SceneManager& scenes, engine::Transform& canvas, UIMa
 
 } // namespace
 
-void BuildHomeUi(engine::SceneManager& scenes, engine::Transform& canvas, engine::Transform& bedroom, UIManager& ui) {
+void BuildHomeUi(engine::SceneManager& scenes, engine::Transform& canvas, engine::Transform& bedroom,
+                 UIManager& ui) {
     engine::RectTransform& meterPanel = engine::UiFactory::CreateUiObject(scenes, "meterPanel", &canvas);
     meterPanel.Stretch();
     ui.meterPanel = &meterPanel.GetGameObject();

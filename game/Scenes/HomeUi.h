@@ -13,6 +13,7 @@ class UIManager;
 // panel with the
 // gauges, the room buttons and each room's own buttons, the bedroom's sleep pieces, the popups,
 // the speech bubbles and the settings.
-void BuildHomeUi(engine::SceneManager& scenes, engine::Transform& canvas, engine::Transform& bedroom, UIManager& ui);
+void BuildHomeUi(engine::SceneManager& scenes, engine::Transform& canvas, engine::Transform& bedroom,
+                 UIManager& ui);
 
 } // namespace game

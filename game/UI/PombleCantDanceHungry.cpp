@@ -18,6 +18,8 @@ void PombleCantDanceHungry::OnGoToKitchen() {
     GetGameObject().SetActive(false);
 }
 
-void PombleCantDanceHungry::OnClose() { GetGameObject().SetActive(false); }
+void PombleCantDanceHungry::OnClose() {
+    GetGameObject().SetActive(false);
+}
 
 } // namespace game

@@ -18,6 +18,8 @@ void PombleCantDanceTired::OnGoToBedroom() {
     GetGameObject().SetActive(false);
 }
 
-void PombleCantDanceTired::OnClose() { GetGameObject().SetActive(false); }
+void PombleCantDanceTired::OnClose() {
+    GetGameObject().SetActive(false);
+}
 
 } // namespace game

@@ -31,9 +31,13 @@ void SetActive(engine::GameObject* object, bool active) {
     }
 }
 
-AppManager& Hub() { return *AppManager::instance; }
+AppManager& Hub() {
+    return *AppManager::instance;
+}
 
-UISoundsPlayer& Sounds() { return Hub().GetUISoundsPlayer(); }
+UISoundsPlayer& Sounds() {
+    return Hub().GetUISoundsPlayer();
+}
 
 } // namespace
 
@@ -93,7 +97,9 @@ void UIManager::UpdateCounters() {
 
 // The level screen comes with its own work; until then the counters show the new balance at once
 // instead of waiting for its gift animation.
-void UIManager::DisplayNewLevelPopUp() { Hub().GetLevelManager().delayUpdatingCandyIceCream = false; }
+void UIManager::DisplayNewLevelPopUp() {
+    Hub().GetLevelManager().delayUpdatingCandyIceCream = false;
+}
 
 void UIManager::FinishDance() {
     Sounds().PlayLivingRoomMusic();
@@ -102,7 +108,9 @@ void UIManager::FinishDance() {
     Hub().GetMeterManager().IncreaseBestieHappiness(DanceBestieHappiness);
 }
 
-bool UIManager::IsTutorialCompleted() const { return Hub().GetPlayerDataManager().GetIsTutorialCompleted(); }
+bool UIManager::IsTutorialCompleted() const {
+    return Hub().GetPlayerDataManager().GetIsTutorialCompleted();
+}
 
 PombleWibbet* UIManager::GetPombleWibbet() const {
     return pomble != nullptr && !pomble->IsDestroyed() ? pombleWibbet : nullptr;
@@ -341,7 +349,9 @@ engine::GameObject* UIManager::SwapPomble(int pombleID, bool addCostume) {
     return pomble;
 }
 
-void UIManager::InstantiateBestie() { InstantiateBestie(Hub().GetBestieManager().GetEquippedBestie()); }
+void UIManager::InstantiateBestie() {
+    InstantiateBestie(Hub().GetBestieManager().GetEquippedBestie());
+}
 
 void UIManager::InstantiateBestie(int bestieID) {
     bestie = App().GetSceneManager().Instantiate(Hub().GetBestieManager().GetBestieTemplate(bestieID));
@@ -407,7 +417,8 @@ void UIManager::WakeUpAndSwitchMainScreen() {
     SwitchMainScreen(wakeUpPopUpDestination);
 }
 
-void UIManager::ActivateSpeechBubble(const std::string& bubbleType, const std::string& text, bool forceCenter) {
+void UIManager::ActivateSpeechBubble(const std::string& bubbleType, const std::string& text,
+                                     bool forceCenter) {
     const auto show = [&](engine::GameObject* bubble, engine::Text* label, bool align) {
         SetActive(bubble, true);
         if (label == nullptr) {

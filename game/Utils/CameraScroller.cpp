@@ -10,7 +10,9 @@
 
 namespace game {
 
-void CameraScroller::Awake() { cam = GetGameObject().GetComponent<engine::Camera>(); }
+void CameraScroller::Awake() {
+    cam = GetGameObject().GetComponent<engine::Camera>();
+}
 
 void CameraScroller::Update() {
     if (App().GetInput().GetTouchCount() > 0 && !App().GetInput().IsPointerHeld()) {
@@ -60,11 +62,12 @@ void CameraScroller::PanCamera(glm::vec2 newPanPosition) {
     if (cam == nullptr) {
         return;
     }
-    const glm::vec2 offset = (lastPanPosition - newPanPosition) /
-                             glm::vec2(static_cast<float>(engine::Screen::Width), static_cast<float>(engine::Screen::Height));
+    const glm::vec2 offset =
+        (lastPanPosition - newPanPosition) /
+        glm::vec2(static_cast<float>(engine::Screen::Width), static_cast<float>(engine::Screen::Height));
     engine::Transform& transform = cam->GetTransform();
-    glm::vec3 position =
-        transform.GetPosition() + transform.TransformDirection({-offset.x * PanSpeed, 0.0f, offset.y * PanSpeed});
+    glm::vec3 position = transform.GetPosition() +
+                         transform.TransformDirection({-offset.x * PanSpeed, 0.0f, offset.y * PanSpeed});
     position.x = std::clamp(position.x, BoundsX[0], BoundsX[1]);
     position.z = std::clamp(position.z, BoundsZ[0], BoundsZ[1]);
     transform.SetPosition(position);

@@ -7,7 +7,8 @@
 namespace game {
 
 void ScaleImageForDevice::Start() {
-    const float aspect = static_cast<float>(engine::Screen::Width) / static_cast<float>(engine::Screen::Height);
+    const float aspect =
+        static_cast<float>(engine::Screen::Width) / static_cast<float>(engine::Screen::Height);
     App().GetLog().Write("curAspect:" + std::to_string(aspect));
     engine::Transform& transform = GetTransform();
     if (aspect > 0.6f) {

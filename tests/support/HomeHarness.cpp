@@ -5,7 +5,8 @@
 namespace testing_support {
 
 // `storeSetup` holds driver lines ("store set SleepMeter int 10") applied before the restart.
-HomeHarness::HomeHarness(std::vector<std::string> storeSetup, Options options) : GameHarness(std::move(options)) {
+HomeHarness::HomeHarness(std::vector<std::string> storeSetup, Options options)
+    : GameHarness(std::move(options)) {
     Command("store set TutorialCompleted string true");
     for (const std::string& line : storeSetup) {
         Command(line);

@@ -11,7 +11,9 @@ namespace {
 
 using testing_support::HomeHarness;
 
-game::UIManager& Home() { return *game::AppManager::instance->GetUIManager(); }
+game::UIManager& Home() {
+    return *game::AppManager::instance->GetUIManager();
+}
 
 TEST(UIManager, AnAwakePetOpensThePlayRoom) {
     HomeHarness awake;
@@ -121,7 +123,8 @@ class Dance : public ::testing::TestWithParam<DanceCase> {};
 TEST_P(Dance, NeedsEnergyAndFullness) {
     const DanceCase& c = GetParam();
     HomeHarness game({"store set SleepMeter int " + std::to_string(c.energy),
-                      "store set HungerMeter int " + std::to_string(c.fullness), "store set BestieMeter int 50"});
+                      "store set HungerMeter int " + std::to_string(c.fullness),
+                      "store set BestieMeter int 50"});
     game.Command("click BestieScreenButton");
     game.Command("click discoButton");
     for (const char* popUp : {"pombleCantDanceTiredPopUp", "pombleCantDanceHungryPopUp"}) {
@@ -173,6 +176,57 @@ TEST(UIManager, AnAwakePetAwayLongerThanTheIdleTimeIsPutToBedInTheBedroom) {
     EXPECT_EQ(game.Screen(), "SleepScreen\n");
     EXPECT_TRUE(game::AppManager::instance->GetMeterManager().IsSleeping());
     EXPECT_EQ(game.Command("active zzz"), "true\n");
+}
+
+} // namespace
+
+namespace {
+
+// Where the pet stands on the screen in the play room: above its feet, on its body.
+constexpr const char* PetBody = "540 520";
+
+TEST(HomePet, ATapMakesItHappyAndItReturnsToItsRestingState) {
+    HomeHarness game(
+        {"store set SleepMeter int 80", "store set HungerMeter int 80", "store set HappyMeter int 80"});
+    game.Wait(1);
+    game::PombleWibbet& pet = *Home().GetPombleWibbet();
+    ASSERT_EQ(pet.state, game::PombleState::IdleSit);
+    game.Command(std::string("tap ") + PetBody);
+    game.RunFrames(1);
+    EXPECT_EQ(pet.state, game::PombleState::Happy);
+    game.Wait(5);
+    // Tapped in the play room, the pet stands from now on.
+    EXPECT_EQ(pet.state, game::PombleState::Idle);
+}
+
+TEST(HomePet, PullingDownOnThePetSquashesItAndADeepSquashCheersItUp) {
+    HomeHarness game(
+        {"store set SleepMeter int 80", "store set HungerMeter int 80", "store set HappyMeter int 50"});
+    game.Wait(1);
+    // The finger stays on the pet's body: sliding off it ends the press.
+    game.Command("press 540 620");
+    for (int y = 600; y >= 440; y -= 20) {
+        game.Command("move 540 " + std::to_string(y));
+    }
+    game.Wait(0.5);
+    EXPECT_EQ(Home().GetPombleWibbet()->state, game::PombleState::SquishingSit);
+    EXPECT_EQ(game.Store().GetInt("HappyMeter"), 51);
+    game.Command("release");
+    game.Wait(1);
+    EXPECT_EQ(game.Store().GetInt("HappyMeter"), 51);
+    EXPECT_EQ(Home().GetPombleWibbet()->state, game::PombleState::IdleSit);
+}
+
+TEST(HomePet, APressOnAButtonDoesNotReachThePet) {
+    HomeHarness game(
+        {"store set SleepMeter int 80", "store set HungerMeter int 80", "store set HappyMeter int 50"});
+    game.Wait(1);
+    // The room buttons' bar lies over the lower screen; pressing it and pulling never squashes.
+    game.Command("press 540 120");
+    game.Command("move 540 60");
+    game.Wait(0.5);
+    EXPECT_EQ(Home().GetPombleWibbet()->state, game::PombleState::IdleSit);
+    game.Command("release");
 }
 
 } // namespace
