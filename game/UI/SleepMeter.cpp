@@ -49,6 +49,7 @@ void SleepMeter::PutToSleep() {
     _meterManager = &AppManager::instance->GetMeterManager();
     isSleeping = true;
     EnableWarningAnimation = false;
+    RefreshWarning();
     Show(zzz, true);
     _meterManager->PutToSleep();
     if (blinds != nullptr) {
@@ -80,6 +81,7 @@ void SleepMeter::WakeUp() {
     _meterManager = &AppManager::instance->GetMeterManager();
     isSleeping = false;
     EnableWarningAnimation = true;
+    RefreshWarning();
     Show(zzz, false);
     Show(faderSleep, false);
     _meterManager->WakeUp();
