@@ -18,7 +18,6 @@ namespace {
 
 constexpr glm::vec2 Centre{0.5f, 0.5f};
 constexpr glm::vec2 BottomLeft{0.0f, 0.0f};
-constexpr glm::vec2 BottomRight{1.0f, 0.0f};
 
 // Room pixels of the bedroom art (origin top-left of the backdrop).
 constexpr glm::vec2 LampCentre{1160.0f, 990.0f};
@@ -36,11 +35,12 @@ constexpr float LampZ = HomeLayout::BackdropZ - 0.03f;
 constexpr float LampLightZ = HomeLayout::BackdropZ - 0.025f;
 constexpr float NightZ = HomeLayout::BackdropZ - 0.02f;
 
-// Screen units: the "z" by the sleeping pet's head, the lamp button above the room buttons, and
-// the band the dream bubbles float in (above the pet, below the gauges).
+// Screen units: the "z" by the sleeping pet's head, the lamp button above the room buttons (on the
+// left, clear of the bestie's spot), and the band the dream bubbles float in (above the pet, below
+// the gauges).
 constexpr glm::vec2 ZzzPosition{643.0f, 588.0f};
 constexpr glm::vec2 ZzzSize{176.0f, 176.0f};
-constexpr glm::vec2 LampButtonPosition{-40.0f, 330.0f};
+constexpr glm::vec2 LampButtonPosition{40.0f, 330.0f};
 constexpr glm::vec2 LampButtonSize{180.0f, 180.0f};
 constexpr glm::vec2 BubbleAreaPosition{0.0f, 1180.0f};
 constexpr glm::vec2 BubbleAreaSize{1500.0f, 700.0f};
@@ -89,7 +89,7 @@ void BuildRoomPieces(engine::SceneManager& scenes, const BedtimePlaces& places, 
 
 void BuildLampButton(engine::SceneManager& scenes, engine::Transform& canvas, SleepMeter& sleepMeter,
                      BedtimePieces& pieces) {
-    engine::RectTransform& button = UiKit::Element(scenes, "lampButton", canvas, BottomRight, BottomRight,
+    engine::RectTransform& button = UiKit::Element(scenes, "lampButton", canvas, BottomLeft, BottomLeft,
                                                    LampButtonPosition, LampButtonSize);
     engine::RectTransform& on = UiKit::Element(scenes, "lampIcon", button.GetTransform(), Centre, Centre,
                                                {0.0f, 0.0f}, LampButtonSize);

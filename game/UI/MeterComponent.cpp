@@ -9,17 +9,6 @@
 #include "game/Misc/AppManager.h"
 
 namespace game {
-namespace {
-
-// Triggers stay set until a transition takes them; setting one that is already set changes
-// nothing, so skip it (and the allocation) in the frames where nothing changed.
-void SetTriggerOnce(engine::Animator& animator, const char* trigger) {
-    if (!animator.IsTriggerSet(trigger)) {
-        animator.SetTrigger(trigger);
-    }
-}
-
-} // namespace
 
 void MeterComponent::Start() {
     _meterManager = &AppManager::instance->GetMeterManager();
@@ -49,15 +38,21 @@ void MeterComponent::UpdateSlider() {
     _previousValue = value;
 }
 
+// Triggers stay set until a transition takes them, so setting them again in every frame of the
+// same outcome changes nothing: they are set when the outcome changes. The gauge table lets the
+// calm state take a "Deactivate" that no warning needs, so none is left over to end a warning
+// that starts later.
 void MeterComponent::ShowWarning(bool warn) {
-    if (animator == nullptr) {
+    const WarningShown shown = warn ? WarningOn : WarningOff;
+    if (animator == nullptr || shown == _warningShown) {
         return;
     }
+    _warningShown = shown;
     if (warn) {
-        SetTriggerOnce(*animator, StartWarningTrigger);
+        animator->SetTrigger(StartWarningTrigger);
     } else {
         animator->ResetTrigger(StartWarningTrigger);
-        SetTriggerOnce(*animator, DeactivateTrigger);
+        animator->SetTrigger(DeactivateTrigger);
     }
 }
 

@@ -34,6 +34,8 @@ public:
     // Clamped to 0..100.
     void SetWarningThresholdPercentage(int percentage);
     int GetPreviousValue() const { return _previousValue; }
+    // Sets the warning's triggers again on the next refresh (after something else set them).
+    void RefreshWarning() { _warningShown = WarningUnknown; }
 
     UIManager* uiManager = nullptr;
     engine::Text* label = nullptr;
@@ -45,10 +47,13 @@ protected:
     MeterManager* _meterManager = nullptr;
 
 private:
+    enum WarningShown { WarningUnknown, WarningOff, WarningOn };
+
     void ShowWarning(bool warn);
 
     int _warningThresholdPercentage = DefaultWarningThresholdPercentage;
     int _previousValue = -1; // nothing shown yet
+    WarningShown _warningShown = WarningUnknown;
 };
 
 } // namespace game

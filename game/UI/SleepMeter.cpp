@@ -50,6 +50,7 @@ void SleepMeter::PutToSleep() {
     _meterManager = &AppManager::instance->GetMeterManager();
     isSleeping = true;
     EnableWarningAnimation = false;
+    RefreshWarning();
     Show(zzz, true);
     _meterManager->PutToSleep();
     if (blinds != nullptr) {
@@ -81,6 +82,7 @@ void SleepMeter::WakeUp() {
     _meterManager = &AppManager::instance->GetMeterManager();
     isSleeping = false;
     EnableWarningAnimation = true;
+    RefreshWarning();
     Show(zzz, false);
     Show(faderSleep, false);
     _meterManager->WakeUp();

@@ -32,7 +32,10 @@ Bubble* SleepMinigame::CreateBubble() {
         GetGameObject().GetSceneManager().Instantiate(bubbleTemplate, &GetTransform());
     Bubble* bubble = object != nullptr ? object->GetComponent<Bubble>() : nullptr;
     if (bubble == nullptr) {
-        App().GetLog().Write("[SleepMinigame] the template \"" + bubbleTemplate + "\" makes no bubble");
+        if (!_reportedMissingBubble) {
+            _reportedMissingBubble = true;
+            App().GetLog().Write("[SleepMinigame] the template \"" + bubbleTemplate + "\" makes no bubble");
+        }
         if (object != nullptr) {
             GetGameObject().GetSceneManager().Destroy(*object);
         }

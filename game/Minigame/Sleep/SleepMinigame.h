@@ -52,6 +52,7 @@ private:
     void AllowSpawnAfter(float seconds);
 
     bool _canSpawnNextBubble = false;
+    bool _reportedMissingBubble = false;
     std::vector<Bubble*> _spawnedBubbles;
     std::unique_ptr<BubblePool> _bubblePool;
 };
