@@ -30,7 +30,7 @@ constexpr glm::vec2 Top{0.5f, 1.0f};
 constexpr glm::vec2 TopLeft{0.0f, 1.0f};
 constexpr glm::vec2 TopRight{1.0f, 1.0f};
 constexpr glm::vec2 Bottom{0.5f, 0.0f};
-constexpr glm::vec2 BottomRight{1.0f, 0.0f};
+constexpr glm::vec2 BottomLeft{0.0f, 0.0f};
 constexpr glm::vec2 Centre{0.5f, 0.5f};
 
 struct RoomButton {
@@ -93,10 +93,12 @@ void BuildGauges(engine::SceneManager& scenes, engine::Transform& panel, UIManag
     ui.happyMeterGlow = gauges.happyMeterGlow;
 }
 
-void BuildBedroomSleep(engine::SceneManager& scenes, engine::RectTransform& panel, engine::Transform& bedroom,
+// On the canvas itself, not in the meter panel: the panel is hidden and shown with every room and
+// overlay change, and the dream bubbles must not be reset by that.
+void BuildBedroomSleep(engine::SceneManager& scenes, engine::RectTransform& canvas, engine::Transform& bedroom,
                        UIManager& ui) {
     const BedtimePieces pieces =
-        BuildBedtime(scenes, BedtimePlaces{HomeLayout::Bedroom, &bedroom, &panel}, *ui.GetSleepMeter(), &ui);
+        BuildBedtime(scenes, BedtimePlaces{HomeLayout::Bedroom, &bedroom, &canvas}, *ui.GetSleepMeter(), &ui);
     ui.lampButton = pieces.lampButton;
     ui.zzz = pieces.zzz;
 }
@@ -224,7 +226,7 @@ void BuildHomeUi(engine::SceneManager& scenes, engine::Transform& canvas, engine
     meterPanel.Stretch();
     ui.meterPanel = &meterPanel.GetGameObject();
     BuildGauges(scenes, meterPanel.GetTransform(), ui);
-    BuildBedroomSleep(scenes, meterPanel, bedroom, ui);
+    BuildBedroomSleep(scenes, *canvas.GetGameObject().GetComponent<engine::RectTransform>(), bedroom, ui);
     BuildTopPanel(scenes, canvas, ui);
     BuildRoomButtons(scenes, meterPanel.GetTransform(), ui);
     BuildDiscoButton(scenes, meterPanel.GetTransform(), ui);
