@@ -132,8 +132,8 @@ void BuildRoomButtons(engine::SceneManager& scenes, engine::Transform& panel, UI
 }
 
 void BuildDiscoButton(engine::SceneManager& scenes, engine::Transform& panel, UIManager& ui) {
-    engine::RectTransform& element = UiKit::Element(scenes, "discoButton", panel, BottomRight, BottomRight,
-                                                    {-40.0f, 260.0f}, {190.0f, 190.0f});
+    engine::RectTransform& element =
+        UiKit::Element(scenes, "discoButton", panel, BottomLeft, BottomLeft, {40.0f, 330.0f}, {180.0f, 180.0f});
     UIManager* home = &ui;
     UiKit::IconButton(element, "home/ui/button_dance").onClick.AddListener([home] { home->Dance(); });
     element.GetGameObject().SetActive(false);
