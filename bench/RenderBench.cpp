@@ -34,6 +34,8 @@ void BM_RenderSplash(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
+    // The first frame loads the pictures; the benchmark measures the frames after it.
+    render->DrawFrame(*offscreen);
     for (auto _ : state) {
         render->DrawFrame(*offscreen);
     }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/render/Color.h"
 #include "engine/physics/Ray.h"
+#include "engine/render/Color.h"
 #include "engine/render/Rect.h"
 
 namespace engine {

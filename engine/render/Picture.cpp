@@ -1,5 +1,7 @@
 #include "engine/render/Picture.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <atomic>
@@ -83,6 +85,39 @@ int Picture::Width() const {
 
 int Picture::Height() const {
     return _surface->h;
+}
+
+bool Picture::IsOpaque() const {
+    if (_opaqueVersion == _version) {
+        return _opaque;
+    }
+    _opaqueVersion = _version;
+    _opaque = true;
+    const auto* pixels = static_cast<const std::uint8_t*>(_surface->pixels);
+    for (int y = 0; y < _surface->h && _opaque; ++y) {
+        const std::uint8_t* row = pixels + static_cast<std::ptrdiff_t>(y) * _surface->pitch;
+        for (int x = 0; x < _surface->w; ++x) {
+            // RGBA32 keeps alpha in the fourth byte of each pixel.
+            if (row[x * 4 + 3] != 255) {
+                _opaque = false;
+                break;
+            }
+        }
+    }
+    return _opaque;
+}
+
+bool Picture::HasVisiblePixels(int left, int top, int right, int bottom) const {
+    const auto* pixels = static_cast<const std::uint8_t*>(_surface->pixels);
+    for (int y = std::max(top, 0); y < std::min(bottom, _surface->h); ++y) {
+        const std::uint8_t* row = pixels + static_cast<std::ptrdiff_t>(y) * _surface->pitch;
+        for (int x = std::max(left, 0); x < std::min(right, _surface->w); ++x) {
+            if (row[x * 4 + 3] != 0) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 } // namespace engine

@@ -33,6 +33,10 @@ public:
     // The pixel at (x, y) from the top-left as 0xRRGGBBAA.
     std::uint32_t PixelAt(int x, int y) const;
     void SetPixel(int x, int y, std::uint32_t rgba);
+    // Every pixel fully opaque; worked out once per change of the pixels.
+    bool IsOpaque() const;
+    // Whether any pixel of the area (columns left..right, rows top..bottom, ends excluded) shows.
+    bool HasVisiblePixels(int left, int top, int right, int bottom) const;
 
 private:
     explicit Picture(SDL_Surface* surface);
@@ -40,6 +44,8 @@ private:
     SDL_Surface* _surface;
     std::uint64_t _id;
     std::uint64_t _version = 0;
+    mutable std::uint64_t _opaqueVersion = ~0ULL;
+    mutable bool _opaque = false;
 };
 
 } // namespace engine

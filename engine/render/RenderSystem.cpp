@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/mat4x4.hpp>
 
 #include "engine/core/GameObject.h"
@@ -50,7 +51,8 @@ void RenderSystem::DrawCamera(const Camera& camera, Renderer& renderer) {
         if (!camera.orthographic && point.z < camera.nearClipPlane) {
             continue;
         }
-        if (point.z > camera.farClipPlane) {
+        if (point.z > camera.farClipPlane ||
+            IsOutsideView(camera, glm::vec3(point), world->GetBoundingRadius())) {
             continue;
         }
         _drawn.push_back({world, point.z});
@@ -64,6 +66,18 @@ void RenderSystem::DrawCamera(const Camera& camera, Renderer& renderer) {
     for (const Drawn& drawn : _drawn) {
         drawn.renderer->Draw(camera, renderer, _scratch);
     }
+}
+
+// Whether a sphere (in camera space) lies wholly to one side of the camera's view.
+bool RenderSystem::IsOutsideView(const Camera& camera, const glm::vec3& centre, float radius) {
+    if (!std::isfinite(radius)) {
+        return false;
+    }
+    const float halfHeight = camera.orthographic
+                                 ? camera.orthographicSize
+                                 : centre.z * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    const float halfWidth = halfHeight * camera.GetAspect();
+    return std::abs(centre.x) - radius > halfWidth || std::abs(centre.y) - radius > halfHeight;
 }
 
 Renderer* RenderSystem::GetOffscreen(std::string& error) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ private:
     };
 
     void DrawCamera(const Camera& camera, Renderer& renderer);
+    static bool IsOutsideView(const Camera& camera, const glm::vec3& centre, float radius);
 
     Renderer* _output = nullptr;
     std::unique_ptr<Renderer> _offscreen;

@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
+#include <optional>
 
 #include "engine/render/Picture.h"
 #include "engine/render/Screen.h"
@@ -53,6 +55,89 @@ void Subdivide(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, st
     Subdivide(ab, b, bc, out);
     Subdivide(ca, bc, c, out);
     Subdivide(ab, bc, ca, out);
+}
+
+bool SameColor(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// Nine-sliced images are nine quads; anything with more triangles is a mesh.
+constexpr std::size_t MaxQuadsPerDraw = 9;
+// Pictures drawn larger than this are scaled as they are drawn rather than kept scaled.
+constexpr int MaxScaledCopyPixels = 1024 * 1024;
+
+// A pair of triangles that covers an axis-aligned screen rectangle with an axis-aligned part of
+// the texture, in one colour: what most sprites and UI images are. Such a quad is a plain scaled
+// copy, much cheaper than filling triangles.
+struct ScreenQuad {
+    SDL_FRect destination;
+    SDL_FRect source; // in texture coordinates, 0..1
+    bool flipX;
+    bool flipY;
+    SDL_Color color;
+};
+
+std::optional<ScreenQuad> AsScreenQuad(const SDL_Vertex* corners[6]) {
+    float minX = corners[0]->position.x;
+    float maxX = minX;
+    float minY = corners[0]->position.y;
+    float maxY = minY;
+    for (int i = 1; i < 6; ++i) {
+        minX = std::min(minX, corners[i]->position.x);
+        maxX = std::max(maxX, corners[i]->position.x);
+        minY = std::min(minY, corners[i]->position.y);
+        maxY = std::max(maxY, corners[i]->position.y);
+    }
+    if (maxX - minX < 1.0f || maxY - minY < 1.0f) {
+        return std::nullopt;
+    }
+    // Every corner sits on the rectangle's corners, the texture follows the axes, and the
+    // triangles' areas add up to the rectangle's: the pair covers it once.
+    const SDL_Vertex* atMin[2] = {nullptr, nullptr};
+    const SDL_Vertex* atMax[2] = {nullptr, nullptr};
+    float area = 0.0f;
+    for (int i = 0; i < 6; ++i) {
+        const SDL_Vertex& v = *corners[i];
+        const bool onX = v.position.x == minX || v.position.x == maxX;
+        const bool onY = v.position.y == minY || v.position.y == maxY;
+        if (!onX || !onY || !SameColor(v.color, corners[0]->color)) {
+            return std::nullopt;
+        }
+        if (v.position.x == minX && v.position.y == minY) {
+            atMin[0] = &v;
+        }
+        if (v.position.x == maxX && v.position.y == maxY) {
+            atMax[0] = &v;
+        }
+        if (v.position.x == minX && v.position.y == maxY) {
+            atMin[1] = &v;
+        }
+        if (v.position.x == maxX && v.position.y == minY) {
+            atMax[1] = &v;
+        }
+    }
+    for (int t = 0; t < 6; t += 3) {
+        area += TriangleArea(*corners[t], *corners[t + 1], *corners[t + 2]);
+    }
+    if (atMin[0] == nullptr || atMax[0] == nullptr || atMin[1] == nullptr || atMax[1] == nullptr ||
+        std::abs(area - (maxX - minX) * (maxY - minY)) > 0.5f) {
+        return std::nullopt;
+    }
+    const SDL_FPoint uvTopLeft = atMin[0]->tex_coord;
+    const SDL_FPoint uvBottomRight = atMax[0]->tex_coord;
+    // The other two corners must agree with an axis-aligned mapping.
+    if (atMin[1]->tex_coord.x != uvTopLeft.x || atMin[1]->tex_coord.y != uvBottomRight.y ||
+        atMax[1]->tex_coord.x != uvBottomRight.x || atMax[1]->tex_coord.y != uvTopLeft.y) {
+        return std::nullopt;
+    }
+    ScreenQuad quad;
+    quad.destination = {minX, minY, maxX - minX, maxY - minY};
+    quad.flipX = uvBottomRight.x < uvTopLeft.x;
+    quad.flipY = uvBottomRight.y < uvTopLeft.y;
+    quad.source = {std::min(uvTopLeft.x, uvBottomRight.x), std::min(uvTopLeft.y, uvBottomRight.y),
+                   std::abs(uvBottomRight.x - uvTopLeft.x), std::abs(uvBottomRight.y - uvTopLeft.y)};
+    quad.color = corners[0]->color;
+    return quad;
 }
 
 SDL_Rect ToSdlRect(const Rect& rect) {
@@ -106,6 +191,9 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [id, cached] : _textures) {
         SDL_DestroyTexture(cached.texture);
     }
+    for (auto& [key, cached] : _scaled) {
+        SDL_DestroyTexture(cached.texture);
+    }
     if (_ownsRenderer) {
         SDL_DestroyRenderer(_renderer);
     }
@@ -123,7 +211,10 @@ void SdlRenderer::Begin() {
 
 void SdlRenderer::FillRect(const Rect& rect, const Color& color) {
     const SDL_Rect area = ToSdlRect(rect);
-    SDL_SetRenderDrawColor(_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    const Uint8 alpha = ToByte(color.a);
+    // An opaque fill replaces what is there; blending it would only cost time.
+    SDL_SetRenderDrawBlendMode(_renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), alpha);
     SDL_RenderFillRect(_renderer, &area);
 }
 
@@ -146,7 +237,8 @@ SDL_Texture* SdlRenderer::TextureFor(const Picture& picture) {
         cached.texture = SDL_CreateTextureFromSurface(_renderer, picture.Surface());
         cached.version = picture.Version();
         if (cached.texture != nullptr) {
-            SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+            cached.opaque = picture.IsOpaque();
+            SDL_SetTextureBlendMode(cached.texture, cached.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
         }
     }
@@ -170,6 +262,15 @@ void SdlRenderer::DrawTriangles(const Picture* picture, std::span<const Vertex> 
         _scratch[i].color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
         _scratch[i].tex_coord = {v.uv.x, v.uv.y};
     }
+    const bool opaque = picture != nullptr && _textures[picture->Id()].opaque;
+    if (texture != nullptr && DrawAsQuads(*picture, texture, opaque, indices)) {
+        return;
+    }
+    if (texture != nullptr) {
+        const bool allOpaque = opaque && std::all_of(_scratch.begin(), _scratch.end(),
+                                                     [](const SDL_Vertex& v) { return v.color.a == 255; });
+        SDL_SetTextureBlendMode(texture, allOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
     if (!_software || texture == nullptr) {
         SDL_RenderGeometry(_renderer, texture, _scratch.data(), static_cast<int>(_scratch.size()),
                            indices.data(), static_cast<int>(indices.size()));
@@ -185,6 +286,97 @@ void SdlRenderer::DrawTriangles(const Picture* picture, std::span<const Vertex> 
                        0);
 }
 
+bool SdlRenderer::DrawAsQuads(const Picture& picture, SDL_Texture* texture, bool opaque,
+                              std::span<const int> indices) {
+    if (indices.size() % 6 != 0 || indices.size() > 6 * MaxQuadsPerDraw) {
+        return false;
+    }
+    std::array<ScreenQuad, MaxQuadsPerDraw> quads;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < indices.size(); i += 6) {
+        const SDL_Vertex* corners[6];
+        for (std::size_t k = 0; k < 6; ++k) {
+            corners[k] = &_scratch[static_cast<std::size_t>(indices[i + k])];
+        }
+        const std::optional<ScreenQuad> quad = AsScreenQuad(corners);
+        if (!quad) {
+            return false;
+        }
+        quads[count++] = *quad;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    for (const ScreenQuad& quad : std::span(quads.data(), count)) {
+        SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
+        SDL_SetTextureAlphaMod(texture, quad.color.a);
+        SDL_SetTextureBlendMode(texture,
+                                opaque && quad.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const SDL_Rect source{static_cast<int>(std::lround(quad.source.x * width)),
+                              static_cast<int>(std::lround(quad.source.y * height)),
+                              static_cast<int>(std::lround(quad.source.w * width)),
+                              static_cast<int>(std::lround(quad.source.h * height))};
+        if (source.w <= 0 || source.h <= 0) {
+            continue;
+        }
+        const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
+        const int drawnWidth = static_cast<int>(std::lround(quad.destination.w));
+        const int drawnHeight = static_cast<int>(std::lround(quad.destination.h));
+        const bool scaled = drawnWidth != source.w || drawnHeight != source.h;
+        if (_software && flip == 0 && scaled && drawnWidth * drawnHeight <= MaxScaledCopyPixels) {
+            const ScaledKey key{picture.Id(), picture.Version(), source.x,   source.y,
+                                source.w,     source.h,          drawnWidth, drawnHeight};
+            if (SDL_Texture* copy = ScaledCopy(picture, key, opaque)) {
+                SDL_SetTextureColorMod(copy, quad.color.r, quad.color.g, quad.color.b);
+                SDL_SetTextureAlphaMod(copy, quad.color.a);
+                SDL_SetTextureBlendMode(copy, opaque && quad.color.a == 255 ? SDL_BLENDMODE_NONE
+                                                                            : SDL_BLENDMODE_BLEND);
+                const SDL_FRect at{std::round(quad.destination.x), std::round(quad.destination.y),
+                                   static_cast<float>(drawnWidth), static_cast<float>(drawnHeight)};
+                SDL_RenderCopyF(_renderer, copy, nullptr, &at);
+                continue;
+            }
+        }
+        if (flip == 0) {
+            SDL_RenderCopyF(_renderer, texture, &source, &quad.destination);
+        } else {
+            SDL_RenderCopyExF(_renderer, texture, &source, &quad.destination, 0.0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        }
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+SDL_Texture* SdlRenderer::ScaledCopy(const Picture& picture, const ScaledKey& key, bool opaque) {
+    std::uint64_t& drawnAt = _drawnAt[key];
+    const bool steady = drawnAt + 1 >= _frame && drawnAt != 0;
+    drawnAt = _frame;
+    if (!steady && !_scaled.contains(key)) {
+        return nullptr;
+    }
+    CachedTexture& cached = _scaled[key];
+    cached.lastUsedFrame = _frame;
+    if (cached.texture != nullptr) {
+        return cached.texture;
+    }
+    SDL_Surface* scaled =
+        SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (scaled == nullptr) {
+        return nullptr;
+    }
+    SDL_Surface* source = picture.Surface();
+    const SDL_Rect part{key.x, key.y, key.w, key.h};
+    if (SDL_SoftStretchLinear(source, &part, scaled, nullptr) == 0) {
+        cached.texture = SDL_CreateTextureFromSurface(_renderer, scaled);
+        cached.opaque = opaque;
+    }
+    SDL_FreeSurface(scaled);
+    return cached.texture;
+}
+
 void SdlRenderer::End() {
     if (_target == nullptr) {
         SDL_RenderPresent(_renderer);
@@ -197,14 +389,19 @@ void SdlRenderer::End() {
 }
 
 void SdlRenderer::EvictUnusedTextures() {
-    for (auto it = _textures.begin(); it != _textures.end();) {
-        if (_frame - it->second.lastUsedFrame > TextureLifetimeFrames) {
-            SDL_DestroyTexture(it->second.texture);
-            it = _textures.erase(it);
-        } else {
-            ++it;
+    const auto evict = [this](auto& textures) {
+        for (auto it = textures.begin(); it != textures.end();) {
+            if (_frame - it->second.lastUsedFrame > TextureLifetimeFrames) {
+                SDL_DestroyTexture(it->second.texture);
+                it = textures.erase(it);
+            } else {
+                ++it;
+            }
         }
-    }
+    };
+    evict(_textures);
+    evict(_scaled);
+    std::erase_if(_drawnAt, [this](const auto& entry) { return _frame - entry.second > 1; });
 }
 
 bool SdlRenderer::SaveFrame(const std::filesystem::path& file) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -34,10 +35,23 @@ public:
     bool SaveFrame(const std::filesystem::path& file) override;
 
 private:
+    // Draws the triangles as scaled copies when they are all axis-aligned quads.
+    bool DrawAsQuads(const Picture& picture, SDL_Texture* texture, bool opaque, std::span<const int> indices);
+    // The software renderer scales pictures slowly; a copy scaled once to the size it is drawn at
+    // is then only copied. For pictures drawn at one size frame after frame (the interface).
+    struct ScaledKey {
+        std::uint64_t picture;
+        std::uint64_t version;
+        int x, y, w, h;    // part of the picture
+        int width, height; // size drawn
+        auto operator<=>(const ScaledKey&) const = default;
+    };
+    SDL_Texture* ScaledCopy(const Picture& picture, const ScaledKey& key, bool opaque);
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
         std::uint64_t lastUsedFrame = 0;
+        bool opaque = false; // every pixel fully covers: drawn without blending
     };
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, bool ownsRenderer);
@@ -48,6 +62,10 @@ private:
     SDL_Surface* _target; // the off-screen picture, or null for a window
     bool _ownsRenderer;
     std::unordered_map<std::uint64_t, CachedTexture> _textures;
+    std::map<ScaledKey, CachedTexture> _scaled;
+    // The size each picture part was last drawn at, and in which frame: only a size that holds
+    // from one frame to the next is worth a scaled copy.
+    std::map<ScaledKey, std::uint64_t> _drawnAt;
     std::vector<SDL_Vertex> _scratch;
     std::vector<SDL_Vertex> _subdivided;
     bool _software = false;

@@ -1,7 +1,10 @@
 #include "engine/render/SpriteMesh.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
 
@@ -28,6 +31,58 @@ void SpriteMesh::SetGrid(int columns, int rows, glm::vec2 size, glm::vec2 pivot)
         }
     }
     _vertices = _rest;
+    _visibleFor = nullptr;
+}
+
+const std::vector<int>& SpriteMesh::VisibleIndices() const {
+    const Picture& picture = *_resolved->picture;
+    if (_visibleFor == _resolved && _visibleVersion == picture.Version()) {
+        return _visibleIndices;
+    }
+    _visibleFor = _resolved;
+    _visibleVersion = picture.Version();
+    _visibleIndices.clear();
+    const int width = picture.Width();
+    const int height = picture.Height();
+    for (int row = 0; row < _rows; ++row) {
+        for (int column = 0; column < _columns; ++column) {
+            // The cell's part of the picture (row 0 at the bottom, picture rows from the top).
+            const int left = column * width / _columns;
+            const int right = (column + 1) * width / _columns;
+            const int top = height - (row + 1) * height / _rows;
+            const int bottom = height - row * height / _rows;
+            if (!picture.HasVisiblePixels(left, top, right, bottom)) {
+                continue;
+            }
+            const std::size_t first = static_cast<std::size_t>(row * _columns + column) * 6;
+            _visibleIndices.insert(_visibleIndices.end(),
+                                   _indices.begin() + static_cast<std::ptrdiff_t>(first),
+                                   _indices.begin() + static_cast<std::ptrdiff_t>(first + 6));
+        }
+    }
+    return _visibleIndices;
+}
+
+bool SpriteMesh::IsUprightRectangle(const std::vector<Vertex>& screen) const {
+    constexpr float Tolerance = 0.25f;
+    const int stride = _columns + 1;
+    const glm::vec2 origin = screen[0].position;
+    const glm::vec2 across = screen[static_cast<std::size_t>(_columns)].position - origin;
+    const glm::vec2 up = screen[static_cast<std::size_t>(_rows * stride)].position - origin;
+    if (std::abs(across.y) > Tolerance || std::abs(up.x) > Tolerance) {
+        return false;
+    }
+    for (int row = 0; row <= _rows; ++row) {
+        for (int column = 0; column <= _columns; ++column) {
+            const glm::vec2 expected = origin + across * (static_cast<float>(column) / _columns) +
+                                       up * (static_cast<float>(row) / _rows);
+            const glm::vec2 actual = screen[static_cast<std::size_t>(row * stride + column)].position;
+            if (std::abs(expected.x - actual.x) > Tolerance || std::abs(expected.y - actual.y) > Tolerance) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 void SpriteMesh::Draw(const Camera& camera, Renderer& renderer, std::vector<Vertex>& scratch) const {
@@ -35,7 +90,7 @@ void SpriteMesh::Draw(const Camera& camera, Renderer& renderer, std::vector<Vert
         _resolvedName = sprite;
         _resolved = SpriteLibrary::Shared().Find(sprite);
     }
-    if (_resolved == nullptr || _vertices.empty()) {
+    if (_resolved == nullptr || _vertices.empty() || color.a <= 0.0f) {
         return;
     }
     const glm::mat4 toCamera = camera.GetWorldToCameraMatrix() * GetTransform().GetLocalToWorldMatrix();
@@ -49,7 +104,20 @@ void SpriteMesh::Draw(const Camera& camera, Renderer& renderer, std::vector<Vert
         const glm::vec3 v = camera.CameraToViewport(cameraPoint);
         scratch.push_back({{pixels.x + v.x * pixels.width, pixels.y + v.y * pixels.height}, color, _uvs[i]});
     }
-    renderer.DrawTriangles(_resolved->picture.get(), scratch, _indices);
+    if (IsUprightRectangle(scratch)) {
+        const glm::vec2 low = scratch.front().position;
+        const glm::vec2 high = scratch.back().position;
+        const glm::vec2 uvLow = scratch.front().uv;
+        const glm::vec2 uvHigh = scratch.back().uv;
+        const Vertex corners[4] = {{low, color, uvLow},
+                                   {{high.x, low.y}, color, {uvHigh.x, uvLow.y}},
+                                   {{low.x, high.y}, color, {uvLow.x, uvHigh.y}},
+                                   {high, color, uvHigh}};
+        static constexpr int QuadIndices[6] = {0, 1, 3, 0, 3, 2};
+        renderer.DrawTriangles(_resolved->picture.get(), corners, QuadIndices);
+        return;
+    }
+    renderer.DrawTriangles(_resolved->picture.get(), scratch, VisibleIndices());
 }
 
 } // namespace engine

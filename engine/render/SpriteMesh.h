@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <string>
@@ -35,6 +36,12 @@ public:
     void Draw(const Camera& camera, Renderer& renderer, std::vector<Vertex>& scratch) const override;
 
 private:
+    // The grid's cells with something to show in the picture, as triangle indices.
+    const std::vector<int>& VisibleIndices() const;
+    // The grid on the screen is an upright rectangle with evenly spaced vertices: nothing bends it,
+    // so it can be drawn as one picture.
+    bool IsUprightRectangle(const std::vector<Vertex>& screen) const;
+
     int _columns = 0;
     int _rows = 0;
     std::vector<glm::vec3> _vertices;
@@ -43,6 +50,9 @@ private:
     std::vector<int> _indices;
     mutable const Sprite* _resolved = nullptr;
     mutable std::string _resolvedName;
+    mutable std::vector<int> _visibleIndices;
+    mutable const Sprite* _visibleFor = nullptr;
+    mutable std::uint64_t _visibleVersion = 0;
 };
 
 } // namespace engine

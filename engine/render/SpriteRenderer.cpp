@@ -1,5 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
+
 #include <array>
 #include <glm/gtc/quaternion.hpp>
 
@@ -32,9 +34,16 @@ glm::vec2 SpriteRenderer::GetWorldSize() const {
                                : glm::vec2(0.0f);
 }
 
+float SpriteRenderer::GetBoundingRadius() const {
+    const glm::vec2 extent = GetWorldSize();
+    const glm::vec2 farthest = glm::max(pivot, glm::vec2(1.0f) - pivot) * extent;
+    const glm::vec3 scale = glm::abs(GetTransform().GetLossyScale());
+    return glm::length(farthest) * std::max({scale.x, scale.y, scale.z});
+}
+
 void SpriteRenderer::Draw(const Camera& camera, Renderer& renderer, std::vector<Vertex>& scratch) const {
     const Sprite* resolved = Resolve();
-    if (resolved == nullptr) {
+    if (resolved == nullptr || color.a <= 0.0f) {
         return;
     }
     const glm::vec2 extent = GetWorldSize();

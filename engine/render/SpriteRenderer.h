@@ -24,6 +24,7 @@ public:
 
     // The sprite's size in world units before the object's scale.
     glm::vec2 GetWorldSize() const;
+    float GetBoundingRadius() const override;
     void Draw(const Camera& camera, Renderer& renderer, std::vector<Vertex>& scratch) const override;
 
 private:

@@ -1,10 +1,16 @@
 #include "engine/render/WorldRenderer.h"
 
+#include <limits>
+
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
 
 namespace engine {
+
+float WorldRenderer::GetBoundingRadius() const {
+    return std::numeric_limits<float>::infinity();
+}
 namespace {
 
 std::vector<WorldRenderer*>& EnabledRenderers() {

@@ -21,6 +21,9 @@ public:
 
     // The point whose distance from the camera orders objects of one sorting order.
     virtual glm::vec3 GetSortPoint() const;
+    // How far from the sort point the drawing may reach, in world units, so that cameras skip
+    // what lies outside their view. Unbounded unless a renderer knows better.
+    virtual float GetBoundingRadius() const;
     // Draws as seen by the camera. `scratch` is reusable storage for the vertices.
     virtual void Draw(const Camera& camera, Renderer& renderer, std::vector<Vertex>& scratch) const = 0;
 
