@@ -112,9 +112,21 @@ TEST_F(RenderSystemTest, ASpriteMeshDrawsItsMovedVertices) {
     mesh.VertexAt(4, 3).y += 0.5f; // pull the top-right corner up
     render->DrawFrame(recorder);
     ASSERT_EQ(recorder.calls.size(), 1u);
-    EXPECT_EQ(recorder.calls[0].indexCount, 4u * 3u * 6u);
+    // The logo's empty corner cells are left out; the rest of the grid is drawn.
+    EXPECT_LT(recorder.calls[0].indexCount, 4u * 3u * 6u);
+    EXPECT_GT(recorder.calls[0].indexCount, 4u * 3u * 6u / 2u);
     const engine::Camera& camera = *engine::Camera::Enabled().front();
     EXPECT_NEAR(recorder.calls[0].points.back().y, camera.WorldToScreenPoint({1, 1.25f, 0}).y, 1e-2f);
+}
+
+TEST_F(RenderSystemTest, AnUnbentSpriteMeshIsDrawnAsOnePicture) {
+    engine::GameObject& object = ui.Scenes().CreateObject("Body");
+    auto& mesh = object.AddComponent<engine::SpriteMesh>();
+    mesh.sprite = "splash/logo";
+    mesh.SetGrid(4, 3, {2, 1.5f});
+    render->DrawFrame(recorder);
+    ASSERT_EQ(recorder.calls.size(), 1u);
+    EXPECT_EQ(recorder.calls[0].indexCount, 6u);
 }
 
 } // namespace
