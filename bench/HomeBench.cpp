@@ -5,7 +5,7 @@
 
 #include "app/GameSession.h"
 #include "app/HeadlessDriver.h"
-#include "engine/render/RenderSystem.h"
+#include "bench/OffscreenBench.h"
 
 namespace {
 
@@ -51,18 +51,7 @@ BENCHMARK(BM_FrameHome);
 void BM_RenderHome(benchmark::State& state) {
     std::ostringstream out;
     auto session = OpenHome(out);
-    auto* render = session->GetApplication().GetSystem<engine::RenderSystem>();
-    std::string error;
-    engine::Renderer* offscreen = render->GetOffscreen(error);
-    if (offscreen == nullptr) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    // The first frame loads the pictures; the benchmark measures the frames after it.
-    render->DrawFrame(*offscreen);
-    for (auto _ : state) {
-        render->DrawFrame(*offscreen);
-    }
+    bench_support::DrawOffscreen(state, *session);
 }
 BENCHMARK(BM_RenderHome)->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/GameSession.h"
-#include "engine/render/RenderSystem.h"
+#include "bench/OffscreenBench.h"
 
 namespace {
 
@@ -27,18 +27,7 @@ std::unique_ptr<app::GameSession> StartGame(long frames) {
 // Drawing the splash off screen, as a screenshot does.
 void BM_RenderSplash(benchmark::State& state) {
     std::unique_ptr<app::GameSession> session = StartGame(1);
-    auto* render = session->GetApplication().GetSystem<engine::RenderSystem>();
-    std::string error;
-    engine::Renderer* offscreen = render->GetOffscreen(error);
-    if (offscreen == nullptr) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    // The first frame loads the pictures; the benchmark measures the frames after it.
-    render->DrawFrame(*offscreen);
-    for (auto _ : state) {
-        render->DrawFrame(*offscreen);
-    }
+    bench_support::DrawOffscreen(state, *session);
 }
 BENCHMARK(BM_RenderSplash)->Unit(benchmark::kMillisecond);
 

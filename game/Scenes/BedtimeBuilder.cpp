@@ -9,6 +9,7 @@
 #include "game/Minigame/Sleep/BlindSlats.h"
 #include "game/Minigame/Sleep/BubbleTemplate.h"
 #include "game/Minigame/Sleep/SleepMinigame.h"
+#include "game/Scenes/Anchors.h"
 #include "game/Scenes/HomeLayout.h"
 #include "game/Scenes/UiKit.h"
 #include "game/UI/SleepMeter.h"
@@ -16,8 +17,7 @@
 namespace game {
 namespace {
 
-constexpr glm::vec2 Centre{0.5f, 0.5f};
-constexpr glm::vec2 BottomLeft{0.0f, 0.0f};
+using namespace anchors;
 
 // Room pixels of the bedroom art (origin top-left of the backdrop).
 constexpr glm::vec2 LampCentre{1160.0f, 990.0f};

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/Scenes/Anchors.h"
 #include "game/Scenes/Palette.h"
 #include "game/Scenes/UiKit.h"
 #include "game/UI/BestieMeter.h"
@@ -18,9 +19,9 @@
 namespace game {
 namespace {
 
+using namespace anchors;
+
 constexpr int GaugeCount = 4;
-constexpr glm::vec2 Centre{0.5f, 0.5f};
-constexpr glm::vec2 Left{0.0f, 0.5f};
 constexpr glm::vec2 GaugeSize{240.0f, 140.0f};
 // The frame art is 360x72 with its inner well 10 px in; the glow art is 420x132 around it.
 constexpr glm::vec2 FramePosition{68.0f, 20.0f};

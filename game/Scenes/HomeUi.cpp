@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/Scenes/Anchors.h"
 #include "game/Scenes/BedtimeBuilder.h"
 #include "game/Scenes/GaugesRowBuilder.h"
 #include "game/Scenes/HomeLayout.h"
@@ -26,12 +27,7 @@
 namespace game {
 namespace {
 
-constexpr glm::vec2 Top{0.5f, 1.0f};
-constexpr glm::vec2 TopLeft{0.0f, 1.0f};
-constexpr glm::vec2 TopRight{1.0f, 1.0f};
-constexpr glm::vec2 Bottom{0.5f, 0.0f};
-constexpr glm::vec2 BottomLeft{0.0f, 0.0f};
-constexpr glm::vec2 Centre{0.5f, 0.5f};
+using namespace anchors;
 
 struct RoomButton {
     const char* name;
@@ -95,8 +91,8 @@ void BuildGauges(engine::SceneManager& scenes, engine::Transform& panel, UIManag
 
 // On the canvas itself, not in the meter panel: the panel is hidden and shown with every room and
 // overlay change, and the dream bubbles must not be reset by that.
-void BuildBedroomSleep(engine::SceneManager& scenes, engine::RectTransform& canvas, engine::Transform& bedroom,
-                       UIManager& ui) {
+void BuildBedroomSleep(engine::SceneManager& scenes, engine::RectTransform& canvas,
+                       engine::Transform& bedroom, UIManager& ui) {
     const BedtimePieces pieces =
         BuildBedtime(scenes, BedtimePlaces{HomeLayout::Bedroom, &bedroom, &canvas}, *ui.GetSleepMeter(), &ui);
     ui.lampButton = pieces.lampButton;
@@ -132,8 +128,8 @@ void BuildRoomButtons(engine::SceneManager& scenes, engine::Transform& panel, UI
 }
 
 void BuildDiscoButton(engine::SceneManager& scenes, engine::Transform& panel, UIManager& ui) {
-    engine::RectTransform& element =
-        UiKit::Element(scenes, "discoButton", panel, BottomLeft, BottomLeft, {40.0f, 330.0f}, {180.0f, 180.0f});
+    engine::RectTransform& element = UiKit::Element(scenes, "discoButton", panel, BottomLeft, BottomLeft,
+                                                    {40.0f, 330.0f}, {180.0f, 180.0f});
     UIManager* home = &ui;
     UiKit::IconButton(element, "home/ui/button_dance").onClick.AddListener([home] { home->Dance(); });
     element.GetGameObject().SetActive(false);

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/Scenes/Anchors.h"
 #include "game/Scenes/Palette.h"
 #include "game/Scenes/UiKit.h"
 #include "game/UI/LevelProgressWheel.h"
@@ -11,7 +12,8 @@
 namespace game {
 namespace {
 
-constexpr glm::vec2 Centre{0.5f, 0.5f};
+using namespace anchors;
+
 constexpr glm::vec2 RingSize{200.0f, 200.0f};
 // The ring art's cream centre has a radius of 66 px.
 constexpr glm::vec2 NumberSize{112.0f, 100.0f};

@@ -9,6 +9,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/Scenes/Anchors.h"
 #include "game/Scenes/Palette.h"
 #include "game/Scenes/UiKit.h"
 #include "game/UI/SettingsScreen.h"
@@ -16,11 +17,7 @@
 namespace game {
 namespace {
 
-constexpr glm::vec2 Top{0.5f, 1.0f};
-constexpr glm::vec2 Bottom{0.5f, 0.0f};
-constexpr glm::vec2 Left{0.0f, 0.5f};
-constexpr glm::vec2 Right{1.0f, 0.5f};
-constexpr glm::vec2 Centre{0.5f, 0.5f};
+using namespace anchors;
 
 // One row: an icon, a caption and an on/off switch named after the screen's field.
 engine::Toggle& AddSwitchRow(engine::SceneManager& scenes, engine::Transform& rows, const std::string& name,

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/Scenes/Anchors.h"
 #include "game/Scenes/ApplicationObject.h"
 #include "game/Scenes/Palette.h"
 #include "game/Scenes/UiKit.h"
@@ -15,8 +16,7 @@
 namespace game {
 namespace {
 
-constexpr glm::vec2 Centre{0.5f, 0.5f};
-constexpr glm::vec2 Bottom{0.5f, 0.0f};
+using namespace anchors;
 
 void BuildSplashVisuals(engine::SceneManager& scenes) {
     engine::Canvas& canvas = engine::UiFactory::CreateCanvas(scenes, "SplashCanvas");

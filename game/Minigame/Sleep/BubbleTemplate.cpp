@@ -8,12 +8,13 @@
 #include "engine/ui/UiFactory.h"
 #include "game/Minigame/Sleep/Bubble.h"
 #include "game/Minigame/Sleep/BubbleLook.h"
+#include "game/Scenes/Anchors.h"
 #include "game/Scenes/UiKit.h"
 
 namespace game {
 namespace {
 
-constexpr glm::vec2 Centre{0.5f, 0.5f};
+using namespace anchors;
 
 engine::Image& ArtPiece(engine::SceneManager& scenes, engine::Transform& art, const char* name,
                         const char* sprite, glm::vec2 size) {
