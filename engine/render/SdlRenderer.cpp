@@ -77,6 +77,14 @@ struct ScreenQuad {
     SDL_Color color;
 };
 
+// Projection leaves corners a hair apart that are meant to line up: a hundredth of a pixel on the
+// screen, and as little in texture coordinates.
+bool Near(float a, float b, float tolerance = 0.01f) {
+    return std::abs(a - b) <= tolerance;
+}
+
+constexpr float TextureTolerance = 1e-5f;
+
 std::optional<ScreenQuad> AsScreenQuad(const SDL_Vertex* corners[6]) {
     float minX = corners[0]->position.x;
     float maxX = minX;
@@ -93,41 +101,36 @@ std::optional<ScreenQuad> AsScreenQuad(const SDL_Vertex* corners[6]) {
     }
     // Every corner sits on the rectangle's corners, the texture follows the axes, and the
     // triangles' areas add up to the rectangle's: the pair covers it once.
-    const SDL_Vertex* atMin[2] = {nullptr, nullptr};
-    const SDL_Vertex* atMax[2] = {nullptr, nullptr};
-    float area = 0.0f;
+    const SDL_Vertex* topLeft = nullptr;
+    const SDL_Vertex* bottomRight = nullptr;
+    const SDL_Vertex* bottomLeft = nullptr;
+    const SDL_Vertex* topRight = nullptr;
     for (int i = 0; i < 6; ++i) {
         const SDL_Vertex& v = *corners[i];
-        const bool onX = v.position.x == minX || v.position.x == maxX;
-        const bool onY = v.position.y == minY || v.position.y == maxY;
-        if (!onX || !onY || !SameColor(v.color, corners[0]->color)) {
+        const bool left = Near(v.position.x, minX);
+        const bool right = Near(v.position.x, maxX);
+        const bool top = Near(v.position.y, minY);
+        const bool bottom = Near(v.position.y, maxY);
+        if (!(left || right) || !(top || bottom) || !SameColor(v.color, corners[0]->color)) {
             return std::nullopt;
         }
-        if (v.position.x == minX && v.position.y == minY) {
-            atMin[0] = &v;
-        }
-        if (v.position.x == maxX && v.position.y == maxY) {
-            atMax[0] = &v;
-        }
-        if (v.position.x == minX && v.position.y == maxY) {
-            atMin[1] = &v;
-        }
-        if (v.position.x == maxX && v.position.y == minY) {
-            atMax[1] = &v;
-        }
+        (left ? (top ? topLeft : bottomLeft) : (top ? topRight : bottomRight)) = &v;
     }
+    float area = 0.0f;
     for (int t = 0; t < 6; t += 3) {
         area += TriangleArea(*corners[t], *corners[t + 1], *corners[t + 2]);
     }
-    if (atMin[0] == nullptr || atMax[0] == nullptr || atMin[1] == nullptr || atMax[1] == nullptr ||
+    if (topLeft == nullptr || bottomRight == nullptr || bottomLeft == nullptr || topRight == nullptr ||
         std::abs(area - (maxX - minX) * (maxY - minY)) > 0.5f) {
         return std::nullopt;
     }
-    const SDL_FPoint uvTopLeft = atMin[0]->tex_coord;
-    const SDL_FPoint uvBottomRight = atMax[0]->tex_coord;
+    const SDL_FPoint uvTopLeft = topLeft->tex_coord;
+    const SDL_FPoint uvBottomRight = bottomRight->tex_coord;
     // The other two corners must agree with an axis-aligned mapping.
-    if (atMin[1]->tex_coord.x != uvTopLeft.x || atMin[1]->tex_coord.y != uvBottomRight.y ||
-        atMax[1]->tex_coord.x != uvBottomRight.x || atMax[1]->tex_coord.y != uvTopLeft.y) {
+    if (!Near(bottomLeft->tex_coord.x, uvTopLeft.x, TextureTolerance) ||
+        !Near(bottomLeft->tex_coord.y, uvBottomRight.y, TextureTolerance) ||
+        !Near(topRight->tex_coord.x, uvBottomRight.x, TextureTolerance) ||
+        !Near(topRight->tex_coord.y, uvTopLeft.y, TextureTolerance)) {
         return std::nullopt;
     }
     ScreenQuad quad;

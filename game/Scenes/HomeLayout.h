@@ -21,7 +21,7 @@ struct HomeLayout {
     static constexpr float CharacterZ = 9.0f;
     static constexpr float CameraFieldOfView = 50.0f;
     // The camera distance at which the backdrop's full height fills the view.
-    static constexpr float CameraDistance = 20.587f; // 9.6 / tan(25 degrees)
+    static constexpr float CameraDistance = 20.587266f; // 9.6 / tan(25 degrees)
     // The pet's sprites are 512 px; at this scale it reads well on the 1080 px wide screen.
     static constexpr float PetScale = 1.1f;
     static constexpr float BestieScale = 0.85f;

@@ -92,12 +92,12 @@ std::array<engine::Transform*, 5> BuildHomeRooms(engine::SceneManager& scenes, U
         spot.GetTransform().SetPosition(HomeLayout::PetSpot(index));
         ui.pomblePositions.push_back(&spot);
 
-        // The room's light: a warm pool on the floor around the pet's spot.
+        // The room's light: a warm pool on the floor around the pet's spot, drawn flat as the
+        // camera sees it.
         glm::vec3 poolAt = HomeLayout::PetSpot(index);
         poolAt.z += 0.05f;
         engine::GameObject& light = Sprite(scenes, std::string(look.name) + "Light", parent,
                                            "home/rooms/light_pool", poolAt, LightOrder, 0.9f);
-        light.GetTransform().SetLocalEulerAngles({80.0f, 0.0f, 0.0f});
         light.SetActive(false);
         ui.pombleDirectionalLights.push_back(&light);
 
