@@ -82,7 +82,7 @@ std::unique_ptr<GameSession> GameSession::Create(const LaunchOptions& options, s
         session->_application->GetLog().Write(line);
     }
     engine::InstallPresentation(*session->_application);
-    game::RegisterGame(session->_application->GetSceneManager());
+    game::RegisterGame(*session->_application);
     session->_application->GetSceneManager().LoadSceneNow(game::SceneNames::Splash);
     return session;
 }

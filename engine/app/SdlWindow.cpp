@@ -204,6 +204,9 @@ void SdlWindow::HandleKey(const SDL_Event& event, Application& app) {
     case SDL_SCANCODE_AC_BACK:
         app.GetInput().FeedBackButton();
         break;
+    case SDL_SCANCODE_F5:
+        app.GetInput().FeedReloadScreens();
+        break;
     case SDL_SCANCODE_F11:
         ToggleFullscreen();
         break;

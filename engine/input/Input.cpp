@@ -12,6 +12,7 @@ void Input::BeginFrame() {
     _pointerReleased = false;
     _scrollDelta = 0.0f;
     _backPressed = false;
+    _reloadScreensPressed = false;
     std::erase_if(_touches, [](const Touch& touch) {
         return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
     });

@@ -31,6 +31,8 @@ public:
 
     // The device's back button (Esc on a desktop) went down this frame.
     bool WasBackPressed() const { return _backPressed; }
+    // The developer's key to read the open screens' files again (F5) went down this frame.
+    bool WasReloadScreensPressed() const { return _reloadScreensPressed; }
 
     // The UI took the current press; world hit tests ignore the pointer until it is released.
     bool IsPointerTakenByUi() const { return _pointerTakenByUi; }
@@ -43,6 +45,7 @@ public:
     void FeedPointerUp(glm::vec2 position);
     void FeedScroll(float delta);
     void FeedBackButton() { _backPressed = true; }
+    void FeedReloadScreens() { _reloadScreensPressed = true; }
     void FeedTouchDown(int fingerId, glm::vec2 position);
     void FeedTouchMove(int fingerId, glm::vec2 position);
     void FeedTouchUp(int fingerId, glm::vec2 position);
@@ -58,6 +61,7 @@ private:
     glm::vec2 _pointerPosition{0.0f};
     float _scrollDelta = 0.0f;
     bool _backPressed = false;
+    bool _reloadScreensPressed = false;
     std::vector<Touch> _touches;
 };
 

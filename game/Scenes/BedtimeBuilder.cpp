@@ -4,20 +4,15 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenBinding.h"
 #include "game/Minigame/Sleep/BlindSlats.h"
 #include "game/Minigame/Sleep/BubbleTemplate.h"
 #include "game/Minigame/Sleep/SleepMinigame.h"
-#include "game/Scenes/Anchors.h"
 #include "game/Scenes/HomeLayout.h"
-#include "game/Scenes/UiKit.h"
 #include "game/UI/SleepMeter.h"
 
 namespace game {
 namespace {
-
-using namespace anchors;
 
 // Room pixels of the bedroom art (origin top-left of the backdrop).
 constexpr glm::vec2 LampCentre{1160.0f, 990.0f};
@@ -34,16 +29,6 @@ constexpr float BlindsZ = HomeLayout::BackdropZ - 0.04f;
 constexpr float LampZ = HomeLayout::BackdropZ - 0.03f;
 constexpr float LampLightZ = HomeLayout::BackdropZ - 0.025f;
 constexpr float NightZ = HomeLayout::BackdropZ - 0.02f;
-
-// Screen units: the "z" by the sleeping pet's head, the lamp button above the room buttons (on the
-// left, clear of the bestie's spot), and the band the dream bubbles float in (above the pet, below
-// the gauges).
-constexpr glm::vec2 ZzzPosition{643.0f, 588.0f};
-constexpr glm::vec2 ZzzSize{176.0f, 176.0f};
-constexpr glm::vec2 LampButtonPosition{40.0f, 330.0f};
-constexpr glm::vec2 LampButtonSize{180.0f, 180.0f};
-constexpr glm::vec2 BubbleAreaPosition{0.0f, 1180.0f};
-constexpr glm::vec2 BubbleAreaSize{1500.0f, 700.0f};
 
 engine::GameObject& RoomSprite(engine::SceneManager& scenes, const BedtimePlaces& places, const char* name,
                                const char* sprite, glm::vec2 pixel, float z) {
@@ -87,44 +72,30 @@ void BuildRoomPieces(engine::SceneManager& scenes, const BedtimePlaces& places, 
     pieces.faderSleep = &night;
 }
 
-void BuildLampButton(engine::SceneManager& scenes, engine::Transform& canvas, SleepMeter& sleepMeter,
-                     BedtimePieces& pieces) {
-    engine::RectTransform& button = UiKit::Element(scenes, "lampButton", canvas, BottomLeft, BottomLeft,
-                                                   LampButtonPosition, LampButtonSize);
-    engine::RectTransform& on = UiKit::Element(scenes, "lampIcon", button.GetTransform(), Centre, Centre,
-                                               {0.0f, 0.0f}, LampButtonSize);
-    UiKit::Picture(on, "home/ui/button_lamp_on");
-    engine::RectTransform& off = UiKit::Element(scenes, "lampIconOff", button.GetTransform(), Centre, Centre,
-                                                {0.0f, 0.0f}, LampButtonSize);
-    UiKit::Picture(off, "home/ui/button_lamp_off");
-    off.GetGameObject().SetActive(false);
-    button.GetGameObject().AddComponent<engine::Button>().onClick.AddListener(
-        [&sleepMeter] { sleepMeter.LampButtonPressed(); });
-    pieces.lampButton = &button.GetGameObject();
-    pieces.lampIcon = &on.GetGameObject();
-    pieces.lampIconOff = &off.GetGameObject();
+void BindLampButton(const engine::ScreenBinding& screen, SleepMeter& sleepMeter, BedtimePieces& pieces) {
+    pieces.lampButton = screen.Find("lampButton");
+    pieces.lampIcon = screen.Find("lampIcon");
+    pieces.lampIconOff = screen.Find("lampIconOff");
+    if (auto* button = screen.Get<engine::Button>("lampButton")) {
+        button->onClick.AddListener([&sleepMeter] { sleepMeter.LampButtonPressed(); });
+    }
 }
 
-void BuildSleepMarks(engine::SceneManager& scenes, engine::Transform& canvas, SleepMeter& sleepMeter,
-                     BedtimePieces& pieces) {
-    engine::RectTransform& zzz =
-        UiKit::Element(scenes, "zzz", canvas, BottomLeft, BottomLeft, ZzzPosition, ZzzSize);
-    UiKit::Picture(zzz, "home/pets/zzz").raycastTarget = false;
-    zzz.GetGameObject().SetActive(false);
-    pieces.zzz = &zzz.GetGameObject();
+void BindSleepMarks(const engine::ScreenBinding& screen, BedtimePieces& pieces) {
+    pieces.zzz = screen.Find("zzz");
     // A little "z" on the energy gauge's icon while the pet sleeps.
-    engine::RectTransform& mark = UiKit::Element(scenes, "sleepMeterZzz", sleepMeter.GetTransform(), Centre,
-                                                 Centre, {-32.0f, 50.0f}, {64.0f, 64.0f});
-    UiKit::Picture(mark, "home/pets/zzz").raycastTarget = false;
-    mark.GetGameObject().SetActive(false);
-    pieces.sleepIndicators.push_back(&mark.GetGameObject());
+    if (engine::GameObject* mark = screen.Find("sleepMeterZzz")) {
+        pieces.sleepIndicators.push_back(mark);
+    }
 }
 
-void BuildBubbleGame(engine::SceneManager& scenes, engine::Transform& canvas, SleepMeter& sleepMeter,
-                     UIManager* uiManager, BedtimePieces& pieces) {
-    engine::RectTransform& area = UiKit::Element(scenes, "sleepMinigame", canvas, {0.5f, 0.0f}, Centre,
-                                                 BubbleAreaPosition, BubbleAreaSize);
-    SleepMinigame& game = area.GetGameObject().AddComponent<SleepMinigame>();
+void BindBubbleGame(const engine::ScreenBinding& screen, SleepMeter& sleepMeter, UIManager* uiManager,
+                    BedtimePieces& pieces) {
+    engine::GameObject* area = screen.Find("sleepMinigame");
+    if (area == nullptr) {
+        return;
+    }
+    SleepMinigame& game = area->AddComponent<SleepMinigame>();
     game.bubbleTemplate = BubbleTemplate::Name;
     game.sleepMeter = &sleepMeter.GetGameObject();
     game.uiManager = uiManager;
@@ -134,14 +105,14 @@ void BuildBubbleGame(engine::SceneManager& scenes, engine::Transform& canvas, Sl
 
 } // namespace
 
-BedtimePieces BuildBedtime(engine::SceneManager& scenes, const BedtimePlaces& places, SleepMeter& sleepMeter,
+BedtimePieces BuildBedtime(engine::SceneManager& scenes, const BedtimePlaces& places,
+                           const engine::ScreenBinding& screen, SleepMeter& sleepMeter,
                            UIManager* uiManager) {
     BedtimePieces pieces;
     BuildRoomPieces(scenes, places, pieces);
-    engine::Transform& canvas = places.canvas->GetTransform();
-    BuildSleepMarks(scenes, canvas, sleepMeter, pieces);
-    BuildBubbleGame(scenes, canvas, sleepMeter, uiManager, pieces);
-    BuildLampButton(scenes, canvas, sleepMeter, pieces);
+    BindSleepMarks(screen, pieces);
+    BindBubbleGame(screen, sleepMeter, uiManager, pieces);
+    BindLampButton(screen, sleepMeter, pieces);
 
     sleepMeter.zzz = pieces.zzz;
     sleepMeter.lampLight = pieces.lampLight;

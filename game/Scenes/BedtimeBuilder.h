@@ -5,8 +5,8 @@
 namespace engine {
 class GameObject;
 class LegacyAnimation;
-class RectTransform;
 class SceneManager;
+class ScreenBinding;
 class Transform;
 } // namespace engine
 
@@ -20,7 +20,6 @@ class UIManager;
 struct BedtimePlaces {
     int room = 0;                          // HomeLayout's room index of the bedroom
     engine::Transform* roomRoot = nullptr; // the bedroom's world root (unrotated, unscaled)
-    engine::RectTransform* canvas = nullptr;
 };
 
 // The bedroom's sleep pieces, all wired into the sleep gauge's fields.
@@ -32,8 +31,8 @@ struct BedtimePieces {
     engine::GameObject* blinds = nullptr;
     engine::LegacyAnimation* blindsClip = nullptr;
     engine::GameObject* faderSleep = nullptr;
-    // On the canvas: the lamp button and its two pictures, the "z" by the pet's head, the
-    // asleep marks and the bubble game.
+    // On the screen (assets/screens/home.json): the lamp button and its two pictures, the "z" by
+    // the pet's head, the asleep marks and the bubble game.
     engine::GameObject* lampButton = nullptr;
     engine::GameObject* lampIcon = nullptr;
     engine::GameObject* lampIconOff = nullptr;
@@ -42,7 +41,8 @@ struct BedtimePieces {
     SleepMinigame* sleepMinigame = nullptr;
 };
 
-BedtimePieces BuildBedtime(engine::SceneManager& scenes, const BedtimePlaces& places, SleepMeter& sleepMeter,
-                           UIManager* uiManager);
+// Builds the room's pieces, binds the screen's and wires them all into the sleep gauge.
+BedtimePieces BuildBedtime(engine::SceneManager& scenes, const BedtimePlaces& places,
+                           const engine::ScreenBinding& screen, SleepMeter& sleepMeter, UIManager* uiManager);
 
 } // namespace game

@@ -1,8 +1,10 @@
 #include "game/Scenes/GameRegistry.h"
 
-#include "engine/core/SceneManager.h"
+#include "engine/app/Application.h"
+#include "engine/ui/ScreenLoader.h"
 #include "game/Characters/BestieTemplates.h"
 #include "game/Characters/PombleTemplates.h"
+#include "game/Scenes/GameScreenReaders.h"
 #include "game/Scenes/MasterScene.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Scenes/SettingsScreenTemplate.h"
@@ -10,7 +12,11 @@
 
 namespace game {
 
-void RegisterGame(engine::SceneManager& scenes) {
+void RegisterGame(engine::Application& app) {
+    if (auto* loader = app.GetSystem<engine::ScreenLoader>()) {
+        RegisterGameScreenReaders(*loader, app.GetLog());
+    }
+    engine::SceneManager& scenes = app.GetSceneManager();
     scenes.RegisterScene(SceneNames::Splash, BuildSplashScene);
     scenes.RegisterScene(SceneNames::Master, BuildMasterScene);
     scenes.RegisterTemplate(SettingsScreenTemplate::Name, SettingsScreenTemplate::Build);

@@ -1,12 +1,12 @@
 #pragma once
 
 namespace engine {
-class SceneManager;
+class Application;
 }
 
 namespace game {
 
-// Registers every scene builder and template of the game.
-void RegisterGame(engine::SceneManager& scenes);
+// Registers every scene builder and template of the game, and what its screen files may hold.
+void RegisterGame(engine::Application& app);
 
 } // namespace game

@@ -2,8 +2,7 @@
 
 namespace engine {
 class GameObject;
-class RectTransform;
-class SceneManager;
+class ScreenBinding;
 } // namespace engine
 
 namespace game {
@@ -31,7 +30,8 @@ struct GaugesRow {
     HappyMeter* happy = nullptr;
 };
 
-// Builds the row across `parent` (about 1000x150 canvas units). `uiManager` may be null.
-GaugesRow BuildGaugesRow(engine::SceneManager& scenes, engine::RectTransform& parent, UIManager* uiManager);
+// Gives the row of a built screen (assets/screens/gauges.json) its gauge components. `uiManager`
+// may be null.
+GaugesRow BindGaugesRow(const engine::ScreenBinding& screen, UIManager* uiManager);
 
 } // namespace game

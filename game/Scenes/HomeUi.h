@@ -2,6 +2,7 @@
 
 namespace engine {
 class SceneManager;
+class ScreenBinding;
 class Transform;
 } // namespace engine
 
@@ -9,11 +10,10 @@ namespace game {
 
 class UIManager;
 
-// The home's interface on its canvas: the top panel with the counters and the level, the meter
-// panel with the
-// gauges, the room buttons and each room's own buttons, the bedroom's sleep pieces, the popups,
-// the speech bubbles and the settings.
-void BuildHomeUi(engine::SceneManager& scenes, engine::Transform& canvas, engine::Transform& bedroom,
-                 UIManager& ui);
+// Binds the home's interface (assets/screens/home.json) to the screen manager: the top panel with
+// the counters and the level, the meter panel with the gauges, the room buttons and each room's own
+// buttons, the bedroom's sleep pieces, the popups, the speech bubbles and the settings.
+void BindHomeUi(engine::SceneManager& scenes, const engine::ScreenBinding& screen, engine::Transform& bedroom,
+                UIManager& ui);
 
 } // namespace game

@@ -3,23 +3,24 @@
 namespace engine {
 class Image;
 class RectTransform;
-class SceneManager;
+class ScreenBinding;
 class Text;
-class Transform;
 } // namespace engine
 
 namespace game {
 
 class LevelProgressWheel;
 
-// The level ring: the ring's back, its radial fill and the level number in the middle.
+// The level ring (assets/screens/level_wheel.json): the ring's back, its radial fill and the
+// level number in the middle.
 struct LevelWheel {
-    engine::RectTransform* element = nullptr; // "LevelProgressWheel", 200x200, centred; place it
+    engine::RectTransform* element = nullptr; // "LevelProgressWheel"
     LevelProgressWheel* wheel = nullptr;
     engine::Image* progressFill = nullptr;
     engine::Text* label = nullptr;
 };
 
-LevelWheel BuildLevelWheel(engine::SceneManager& scenes, engine::Transform& parent);
+// Gives the ring of a built screen its component.
+LevelWheel BindLevelWheel(const engine::ScreenBinding& screen);
 
 } // namespace game

@@ -1,11 +1,13 @@
 #include "game/Scenes/MasterScene.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiFactory.h"
+#include "engine/ui/ScreenBinding.h"
 #include "game/Scenes/HomeLayout.h"
 #include "game/Scenes/HomeRooms.h"
 #include "game/Scenes/HomeUi.h"
+#include "game/Scenes/ScreenFiles.h"
 #include "game/UI/BackgroundManager.h"
 #include "game/UI/UIManager.h"
 
@@ -19,9 +21,10 @@ void BuildMasterScene(engine::SceneManager& scenes) {
     ui.backgroundManager = &background;
 
     const auto rooms = BuildHomeRooms(scenes, ui, background);
-    engine::Canvas& canvas = engine::UiFactory::CreateCanvas(scenes, "MasterCanvas");
-    background.canvas = &canvas;
-    BuildHomeUi(scenes, canvas.GetTransform(), *rooms[HomeLayout::Bedroom], ui);
+    engine::GameObject& canvas = ScreenFiles::BuildOrEmpty(scenes, "home.json", "MasterCanvas", nullptr);
+    background.canvas = canvas.GetComponent<engine::Canvas>();
+    BindHomeUi(scenes, engine::ScreenBinding(canvas, engine::Application::Current().GetLog()),
+               *rooms[HomeLayout::Bedroom], ui);
 }
 
 } // namespace game

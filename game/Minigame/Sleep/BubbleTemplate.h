@@ -8,12 +8,12 @@ class Transform;
 
 namespace game {
 
-// The dream bubble, as the bedtime game instantiates it into its pool: a 200x200 button with the
-// Bubble component, and under it the art (animator table assets/anim/bubble.json) with the
-// shell, the burst and the little star.
+// The dream bubble (assets/screens/bubble.json), as the bedtime game instantiates it into its
+// pool: a 200x200 button with the Bubble component, and under it the art (animator table
+// assets/anim/bubble.json) with the shell, the burst and the little star.
 struct BubbleTemplate {
     static constexpr const char* Name = "SleepBubble";
-    static constexpr const char* AnimatorTable = "bubble";
+    static constexpr const char* File = "bubble.json";
 
     static engine::GameObject& Build(engine::SceneManager& scenes, engine::Transform* parent);
 };

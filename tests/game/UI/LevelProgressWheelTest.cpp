@@ -4,12 +4,20 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenBinding.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/Scenes/LevelWheelBuilder.h"
+#include "game/Scenes/ScreenFiles.h"
 #include "support/GameHarness.h"
 
 namespace {
+
+game::LevelWheel BuildWheel(engine::SceneManager& scenes, engine::Log& log) {
+    engine::Canvas& canvas = engine::UiFactory::CreateCanvas(scenes, "TestCanvas");
+    engine::GameObject* ring = game::ScreenFiles::Build(scenes, "level_wheel.json", &canvas.GetTransform());
+    return game::BindLevelWheel(engine::ScreenBinding(*ring, log));
+}
 
 using testing_support::GameHarness;
 
@@ -35,9 +43,8 @@ TEST(LevelProgressWheelTest, FillsByTheProgressTowardsTheNextLevel) {
         game.Store().SetInt("CurrentXP", c.xp);
         game::LevelWheel wheel;
         engine::SceneManager& scenes = game.App().GetSceneManager();
-        scenes.RegisterScene("test_wheel", [&wheel](engine::SceneManager& s) {
-            wheel = game::BuildLevelWheel(s, engine::UiFactory::CreateCanvas(s, "TestCanvas").GetTransform());
-        });
+        scenes.RegisterScene("test_wheel",
+                             [&wheel, &game](engine::SceneManager& s) { wheel = BuildWheel(s, game.Log()); });
         scenes.LoadSceneNow("test_wheel");
         game.RunFrames(1);
         EXPECT_FLOAT_EQ(wheel.progressFill->GetFillAmount(), c.fill);
@@ -49,9 +56,8 @@ TEST(LevelProgressWheelTest, FollowsALevelUp) {
     GameHarness game;
     game::LevelWheel wheel;
     engine::SceneManager& scenes = game.App().GetSceneManager();
-    scenes.RegisterScene("test_wheel", [&wheel](engine::SceneManager& s) {
-        wheel = game::BuildLevelWheel(s, engine::UiFactory::CreateCanvas(s, "TestCanvas").GetTransform());
-    });
+    scenes.RegisterScene("test_wheel",
+                         [&wheel, &game](engine::SceneManager& s) { wheel = BuildWheel(s, game.Log()); });
     scenes.LoadSceneNow("test_wheel");
     game.RunFrames(1);
     EXPECT_EQ(wheel.label->GetText(), "1");

@@ -8,10 +8,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenBinding.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/Scenes/GaugesRowBuilder.h"
-#include "game/Scenes/UiKit.h"
+#include "game/Scenes/ScreenFiles.h"
 #include "game/UI/HungerMeter.h"
 #include "game/UI/SleepMeter.h"
 #include "support/GameHarness.h"
@@ -29,10 +30,8 @@ protected:
         engine::SceneManager& scenes = game.App().GetSceneManager();
         scenes.RegisterScene("test_gauges", [this](engine::SceneManager& s) {
             engine::Canvas& canvas = engine::UiFactory::CreateCanvas(s, "TestCanvas");
-            engine::RectTransform& row =
-                game::UiKit::Element(s, "gaugesRow", canvas.GetTransform(), {0.5f, 1.0f}, {0.5f, 1.0f},
-                                     {0.0f, -250.0f}, {1000.0f, 150.0f});
-            gauges = game::BuildGaugesRow(s, row, nullptr);
+            engine::GameObject* row = game::ScreenFiles::Build(s, "gauges.json", &canvas.GetTransform());
+            gauges = game::BindGaugesRow(engine::ScreenBinding(*row, game.Log()), nullptr);
         });
         scenes.LoadSceneNow("test_gauges");
     }

@@ -8,7 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFactory.h"
+#include "engine/ui/ScreenBinding.h"
 #include "game/Minigame/Sleep/BlindSlats.h"
 #include "game/Minigame/Sleep/Bubble.h"
 #include "game/Minigame/Sleep/BubblePool.h"
@@ -18,7 +18,7 @@
 #include "game/Scenes/BedtimeBuilder.h"
 #include "game/Scenes/GaugesRowBuilder.h"
 #include "game/Scenes/HomeLayout.h"
-#include "game/Scenes/UiKit.h"
+#include "game/Scenes/ScreenFiles.h"
 #include "game/UI/SleepMeter.h"
 #include "support/GameHarness.h"
 
@@ -34,7 +34,8 @@ struct Start {
     bool tutorialCompleted = true;
 };
 
-// The bedroom without its screen manager: a camera, the gauges row, the bedroom's sleep pieces.
+// The bedroom without its screen manager: a camera, the home's interface with only the gauges and
+// the bedroom's sleep pieces bound.
 class BedtimeTest : public ::testing::Test {
 public:
     void Open(const Start& start) {
@@ -49,14 +50,11 @@ public:
             cameraObject.GetTransform().SetPosition(HomeLayout::CameraPosition(HomeLayout::Bedroom));
             cameraObject.AddComponent<engine::Camera>().fieldOfView = HomeLayout::CameraFieldOfView;
             engine::GameObject& room = s.CreateObject("bedroomRoot");
-            engine::Canvas& canvas = engine::UiFactory::CreateCanvas(s, "TestCanvas");
-            auto& canvasRect = *canvas.GetGameObject().GetComponent<engine::RectTransform>();
-            engine::RectTransform& row =
-                game::UiKit::Element(s, "gaugesRow", canvas.GetTransform(), {0.5f, 1.0f}, {0.5f, 1.0f},
-                                     {0.0f, -250.0f}, {1000.0f, 150.0f});
-            gauges = game::BuildGaugesRow(s, row, nullptr);
-            pieces = game::BuildBedtime(s, {HomeLayout::Bedroom, &room.GetTransform(), &canvasRect},
-                                        *gauges.sleep, nullptr);
+            const engine::ScreenBinding screen(*game::ScreenFiles::Build(s, "home.json", nullptr),
+                                               game.Log());
+            gauges = game::BindGaugesRow(screen, nullptr);
+            pieces = game::BuildBedtime(s, {HomeLayout::Bedroom, &room.GetTransform()}, screen, *gauges.sleep,
+                                        nullptr);
         });
         scenes.LoadSceneNow("test_bedroom");
         game.RunFrames(1);

@@ -1,0 +1,17 @@
+#include "engine/ui/ScreenReport.h"
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+void ScreenReport::Add(const std::string& objectPath, const std::string& message) {
+    _faults.push_back(_file + ": " + (objectPath.empty() ? "" : objectPath + ": ") + message);
+}
+
+void ScreenReport::WriteTo(Log& log) const {
+    for (const std::string& fault : _faults) {
+        log.Write("[screens] " + fault);
+    }
+}
+
+} // namespace engine
