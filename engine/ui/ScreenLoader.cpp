@@ -192,8 +192,10 @@ bool ScreenLoader::ExpandIncludes(nlohmann::json& node, ScreenReport& report, co
     }
     if (const auto children = node.find("children"); children != node.end() && children->is_array()) {
         for (nlohmann::json& child : *children) {
-            const std::optional<std::string> name = NodeName(child, report, path);
-            if (name && !ExpandIncludes(child, report, ChildPath(path, *name), depth)) {
+            // A child without a name is reported when the tree is built.
+            const bool named = child.is_object() && child.contains("name") && child["name"].is_string();
+            if (named &&
+                !ExpandIncludes(child, report, ChildPath(path, child["name"].get<std::string>()), depth)) {
                 child = nullptr;
             }
         }
