@@ -17,7 +17,7 @@ namespace {
 // The drawings are 320x320 with the feet at (160, 300).
 constexpr glm::vec2 FeetPivot{0.5f, 20.0f / 320.0f};
 // The bestie stands a little in front of the pet.
-constexpr float BestieDepth = HomeLayout::CharacterZ - 0.1f;
+constexpr float BestieInFront = 0.1f;
 constexpr glm::vec3 TapCentre{0.0f, 1.25f, 0.0f};
 
 } // namespace
@@ -48,7 +48,9 @@ engine::GameObject& BestieTemplates::Build(engine::SceneManager& scenes, engine:
     tapArea.SetRadius(TapRadius);
 
     engine::GameObject& model = scenes.CreateObject("model", &root.GetTransform());
-    model.GetTransform().SetLocalScale(glm::vec3(HomeLayout::ScaleAt(BestieDepth, HomeLayout::BestieScale)));
+    const HomeLayout& layout = HomeLayout::Get();
+    model.GetTransform().SetLocalScale(
+        glm::vec3(layout.ScaleAt(layout.characterZ - BestieInFront, layout.bestieScale)));
     engine::SpriteRenderer& drawing = model.AddComponent<engine::SpriteRenderer>();
     drawing.sprite = SpriteFor(bestieId);
     drawing.pivot = FeetPivot;

@@ -47,8 +47,9 @@ constexpr float TongueScale = 0.6f;
 
 // The canvas is one pet unit wide; in the home it stands as big as the room art wants it.
 float HomeScale() {
-    return HomeLayout::ScaleAt(HomeLayout::CharacterZ, HomeLayout::PetScale) * PombleRig::CanvasPixels /
-           HomeLayout::PixelsPerUnit;
+    const HomeLayout& layout = HomeLayout::Get();
+    return layout.ScaleAt(layout.characterZ, layout.petScale) * PombleRig::CanvasPixels /
+           layout.pixelsPerUnit;
 }
 
 glm::vec2 PixelSize(glm::vec2 pixels) {

@@ -14,42 +14,39 @@
 namespace game {
 namespace {
 
-// Room pixels of the bedroom art (origin top-left of the backdrop).
-constexpr glm::vec2 LampCentre{1160.0f, 990.0f};
-constexpr glm::vec2 BlindRail{550.0f, 390.0f};
-constexpr int SlatCount = 14;
-constexpr float SlatPixels = 40.0f;
-// The night layer covers the camera's view at rest: room x 270..1350.
-constexpr glm::vec2 NightCentre{810.0f, 960.0f};
-constexpr glm::vec2 NightPixels{1080.0f, 1920.0f};
-
 // Depths just in front of the backdrop, back to front: blinds, lamp, night; the characters
 // stand well in front of them all.
-constexpr float BlindsZ = HomeLayout::BackdropZ - 0.04f;
-constexpr float LampZ = HomeLayout::BackdropZ - 0.03f;
-constexpr float LampLightZ = HomeLayout::BackdropZ - 0.025f;
-constexpr float NightZ = HomeLayout::BackdropZ - 0.02f;
+constexpr float BlindsDepth = 0.04f;
+constexpr float LampDepth = 0.03f;
+constexpr float LampLightDepth = 0.025f;
+constexpr float NightDepth = 0.02f;
+
+float InFrontOfBackdrop(float depth) {
+    return HomeLayout::Get().backdropZ - depth;
+}
 
 engine::GameObject& RoomSprite(engine::SceneManager& scenes, const BedtimePlaces& places, const char* name,
                                const char* sprite, glm::vec2 pixel, float z) {
     engine::GameObject& object = scenes.CreateObject(name, places.roomRoot);
-    object.GetTransform().SetPosition(HomeLayout::PointInFrontOf(places.room, pixel, z));
-    object.GetTransform().SetLocalScale(glm::vec3(HomeLayout::ScaleAt(z, 1.0f)));
+    object.GetTransform().SetPosition(HomeLayout::Get().PointInFrontOf(places.room, pixel, z));
+    object.GetTransform().SetLocalScale(glm::vec3(HomeLayout::Get().ScaleAt(z, 1.0f)));
     object.AddComponent<engine::SpriteRenderer>().sprite = sprite;
     return object;
 }
 
 void BuildBlinds(engine::SceneManager& scenes, const BedtimePlaces& places, BedtimePieces& pieces) {
     engine::GameObject& blinds = scenes.CreateObject("blinds", places.roomRoot);
-    blinds.GetTransform().SetPosition(HomeLayout::PointInFrontOf(places.room, BlindRail, BlindsZ));
+    const HomeLayout& layout = HomeLayout::Get();
+    const float z = InFrontOfBackdrop(BlindsDepth);
+    blinds.GetTransform().SetPosition(layout.PointInFrontOf(places.room, layout.blindRailPixels, z));
     engine::LegacyAnimation& clip = blinds.AddComponent<engine::LegacyAnimation>();
     clip.AddClip(SleepMeter::BlindsClip, SleepMeter::BlindsClipSeconds);
     BlindSlats& slats = blinds.AddComponent<BlindSlats>();
     slats.blinds = &clip;
-    const float scale = HomeLayout::ScaleAt(BlindsZ, 1.0f);
+    const float scale = layout.ScaleAt(z, 1.0f);
     slats.slatScale = glm::vec3(scale);
-    slats.slatStep = {0.0f, -SlatPixels / HomeLayout::PixelsPerUnit * scale, 0.0f};
-    for (int i = 0; i < SlatCount; ++i) {
+    slats.slatStep = {0.0f, -layout.blindSlatPixels / layout.pixelsPerUnit * scale, 0.0f};
+    for (int i = 0; i < layout.blindSlats; ++i) {
         engine::GameObject& slat = scenes.CreateObject("slat" + std::to_string(i), &blinds.GetTransform());
         engine::SpriteRenderer& drawing = slat.AddComponent<engine::SpriteRenderer>();
         drawing.sprite = "home/rooms/bedroom_blind_slat";
@@ -62,12 +59,15 @@ void BuildBlinds(engine::SceneManager& scenes, const BedtimePlaces& places, Bedt
 
 void BuildRoomPieces(engine::SceneManager& scenes, const BedtimePlaces& places, BedtimePieces& pieces) {
     BuildBlinds(scenes, places, pieces);
-    pieces.lampOff = &RoomSprite(scenes, places, "lampOff", "home/rooms/bedroom_lamp_off", LampCentre, LampZ);
-    pieces.lampLight =
-        &RoomSprite(scenes, places, "lampLight", "home/rooms/bedroom_lamp_on", LampCentre, LampLightZ);
-    engine::GameObject& night =
-        RoomSprite(scenes, places, "faderSleep", "home/rooms/bedroom_night", NightCentre, NightZ);
-    night.GetComponent<engine::SpriteRenderer>()->size = NightPixels / HomeLayout::PixelsPerUnit;
+    const HomeLayout& layout = HomeLayout::Get();
+    pieces.lampOff = &RoomSprite(scenes, places, "lampOff", "home/rooms/bedroom_lamp_off", layout.lampPixels,
+                                 InFrontOfBackdrop(LampDepth));
+    pieces.lampLight = &RoomSprite(scenes, places, "lampLight", "home/rooms/bedroom_lamp_on",
+                                   layout.lampPixels, InFrontOfBackdrop(LampLightDepth));
+    // The night layer covers the camera's view at rest.
+    engine::GameObject& night = RoomSprite(scenes, places, "faderSleep", "home/rooms/bedroom_night",
+                                           layout.nightPixels, InFrontOfBackdrop(NightDepth));
+    night.GetComponent<engine::SpriteRenderer>()->size = layout.nightSizePixels / layout.pixelsPerUnit;
     night.SetActive(false);
     pieces.faderSleep = &night;
 }

@@ -7,7 +7,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Scenes/HomeLayout.h"
-#include "game/Scenes/Palette.h"
 #include "game/UI/BackgroundManager.h"
 #include "game/UI/UIManager.h"
 #include "game/Utils/RotateComponent.h"
@@ -28,10 +27,6 @@ constexpr std::array<RoomLook, HomeLayout::RoomCount> Rooms{{
     {"Wardrobe", "home/rooms/wardrobe"},
 }};
 
-constexpr std::array<glm::vec2, 3> PlatePixels{glm::vec2{450.0f, 1636.0f}, glm::vec2{810.0f, 1636.0f},
-                                               glm::vec2{1170.0f, 1636.0f}};
-constexpr glm::vec2 BackdropCentrePixels{810.0f, 960.0f};
-constexpr glm::vec2 DiscoBallPixels{810.0f, 430.0f};
 constexpr int BackdropOrder = -100;
 constexpr int LightOrder = -50;
 constexpr int FurnitureOrder = 10;
@@ -52,23 +47,25 @@ engine::Camera& RoomCamera(engine::SceneManager& scenes, const std::string& name
                            int index) {
     engine::GameObject& object = scenes.CreateObject(name + "Camera", &room);
     object.SetTag(engine::Camera::MainCameraTag);
-    object.GetTransform().SetPosition(HomeLayout::CameraPosition(index));
+    const HomeLayout& layout = HomeLayout::Get();
+    object.GetTransform().SetPosition(layout.CameraPosition(index));
     engine::Camera& camera = object.AddComponent<engine::Camera>();
-    camera.fieldOfView = HomeLayout::CameraFieldOfView;
-    camera.backgroundColor = Palette::Cream;
+    camera.fieldOfView = layout.cameraFieldOfView;
+    camera.backgroundColor = layout.cameraBackground;
     return camera;
 }
 
 void AddDiscoBall(engine::SceneManager& scenes, engine::Transform& room, UIManager& ui) {
+    const HomeLayout& layout = HomeLayout::Get();
     engine::GameObject& disco = scenes.CreateObject("discoBall", &room);
     const glm::vec3 ballAt =
-        HomeLayout::PointInFrontOf(HomeLayout::Disco, DiscoBallPixels, HomeLayout::BackdropZ - 0.2f);
+        layout.PointInFrontOf(HomeLayout::Disco, layout.discoBallPixels, layout.backdropZ - 0.2f);
     Sprite(scenes, "DiscoBallSprite", disco.GetTransform(), "home/rooms/disco_ball", ballAt, FurnitureOrder,
-           1.2f)
+           layout.discoBallScale)
         .AddComponent<RotateComponent>()
-        .rotateSpeed = {0.0f, 0.0f, 40.0f};
+        .rotateSpeed = {0.0f, 0.0f, layout.discoBallSpin};
     Sprite(scenes, "DiscoLights", disco.GetTransform(), "home/rooms/disco_lights",
-           HomeLayout::PointInFrontOf(HomeLayout::Disco, BackdropCentrePixels, HomeLayout::BackdropZ - 0.3f),
+           layout.PointInFrontOf(HomeLayout::Disco, layout.backdropCentrePixels, layout.backdropZ - 0.3f),
            FurnitureOrder);
     disco.SetActive(false);
     ui.discoBall = &disco;
@@ -78,6 +75,7 @@ void AddDiscoBall(engine::SceneManager& scenes, engine::Transform& room, UIManag
 
 std::array<engine::Transform*, 5> BuildHomeRooms(engine::SceneManager& scenes, UIManager& ui,
                                                  BackgroundManager& background) {
+    const HomeLayout& layout = HomeLayout::Get();
     std::array<engine::Transform*, 5> roots{};
     for (int index = 0; index < HomeLayout::RoomCount; ++index) {
         const RoomLook& look = Rooms[static_cast<std::size_t>(index)];
@@ -85,27 +83,29 @@ std::array<engine::Transform*, 5> BuildHomeRooms(engine::SceneManager& scenes, U
         engine::Transform& parent = room.GetTransform();
         roots[static_cast<std::size_t>(index)] = &parent;
         Sprite(scenes, "Backdrop", parent, look.backdrop,
-               HomeLayout::BackdropPoint(index, BackdropCentrePixels), BackdropOrder);
+               layout.BackdropPoint(index, layout.backdropCentrePixels), BackdropOrder);
         background.cameras[static_cast<std::size_t>(index)] = &RoomCamera(scenes, look.name, parent, index);
 
         engine::GameObject& spot = scenes.CreateObject("PombleSpot", &parent);
-        spot.GetTransform().SetPosition(HomeLayout::PetSpot(index));
+        spot.GetTransform().SetPosition(layout.PetSpot(index));
         ui.pomblePositions.push_back(&spot);
 
         // The room's light: a warm pool on the floor around the pet's spot, drawn flat as the
         // camera sees it.
-        glm::vec3 poolAt = HomeLayout::PetSpot(index);
+        glm::vec3 poolAt = layout.PetSpot(index);
         poolAt.z += 0.05f;
-        engine::GameObject& light = Sprite(scenes, std::string(look.name) + "Light", parent,
-                                           "home/rooms/light_pool", poolAt, LightOrder, 0.9f);
+        engine::GameObject& light =
+            Sprite(scenes, std::string(look.name) + "Light", parent, "home/rooms/light_pool", poolAt,
+                   LightOrder, layout.lightPoolScale);
         light.SetActive(false);
         ui.pombleDirectionalLights.push_back(&light);
 
         if (index == HomeLayout::Kitchen) {
-            for (std::size_t plate = 0; plate < PlatePixels.size(); ++plate) {
+            const float plateZ = layout.characterZ - 0.4f;
+            for (std::size_t plate = 0; plate < layout.platePixels.size(); ++plate) {
                 Sprite(scenes, "Plate" + std::to_string(plate), parent, "home/rooms/plate",
-                       HomeLayout::PointInFrontOf(index, PlatePixels[plate], HomeLayout::CharacterZ - 0.4f),
-                       FurnitureOrder, HomeLayout::ScaleAt(HomeLayout::CharacterZ - 0.4f, 1.0f));
+                       layout.PointInFrontOf(index, layout.platePixels[plate], plateZ), FurnitureOrder,
+                       layout.ScaleAt(plateZ, 1.0f));
             }
         }
         if (index == HomeLayout::Disco) {
@@ -114,7 +114,7 @@ std::array<engine::Transform*, 5> BuildHomeRooms(engine::SceneManager& scenes, U
     }
     for (int spotIndex = 0; spotIndex < static_cast<int>(HomeLayout::BestieSpotRooms.size()); ++spotIndex) {
         engine::GameObject& spot = scenes.CreateObject("BestieSpot" + std::to_string(spotIndex));
-        spot.GetTransform().SetPosition(HomeLayout::BestieSpot(spotIndex));
+        spot.GetTransform().SetPosition(layout.BestieSpot(spotIndex));
         ui.bestiePositions.push_back(&spot);
     }
     return roots;

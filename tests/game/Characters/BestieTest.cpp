@@ -57,12 +57,12 @@ protected:
         scenes.RegisterScene("test_home", [this](engine::SceneManager& s) {
             engine::GameObject& cameraObject = s.CreateObject("MainCamera");
             cameraObject.SetTag(engine::Camera::MainCameraTag);
-            cameraObject.GetTransform().SetPosition(HomeLayout::CameraPosition(RoomOf(room)));
-            cameraObject.AddComponent<engine::Camera>().fieldOfView = HomeLayout::CameraFieldOfView;
+            cameraObject.GetTransform().SetPosition(HomeLayout::Get().CameraPosition(RoomOf(room)));
+            cameraObject.AddComponent<engine::Camera>().fieldOfView = HomeLayout::Get().cameraFieldOfView;
             spots.clear();
             for (int spot = 0; spot < 4; ++spot) {
                 engine::GameObject& place = s.CreateObject("bestieSpot" + std::to_string(spot));
-                place.GetTransform().SetPosition(HomeLayout::BestieSpot(spot));
+                place.GetTransform().SetPosition(HomeLayout::Get().BestieSpot(spot));
                 spots.push_back(&place);
             }
             engine::GameObject* root = s.Instantiate("BestieZippy");
@@ -117,7 +117,7 @@ TEST_F(BestieTest, RoamsOnlyWhenHappyAfterTheTutorialOutsideTheDiscoRoom) {
         SCOPED_TRACE(std::string(c.room) + " happiness " + std::to_string(c.happiness) +
                      (c.tutorialCompleted ? "" : " during the tutorial"));
         Open(c.room, c.happiness, c.tutorialCompleted);
-        const glm::vec3 spot = HomeLayout::BestieSpot(c.spot);
+        const glm::vec3 spot = HomeLayout::Get().BestieSpot(c.spot);
         EXPECT_NEAR(glm::distance(Position(), spot), 0.0f, 1e-4f);
         if (c.jumps != nullptr) {
             // The first room animation plays at once.
@@ -165,14 +165,14 @@ TEST_F(BestieTest, HidesInTheWardrobeAndComesBackInTheNextRoom) {
     room = "BestieScreen";
     Game().RunFrames(1);
     EXPECT_TRUE(ModelShown());
-    EXPECT_NEAR(glm::distance(Position(), HomeLayout::BestieSpot(Bestie::DiscoSpot)), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(Position(), HomeLayout::Get().BestieSpot(Bestie::DiscoSpot)), 0.0f, 1e-4f);
 }
 
 TEST_F(BestieTest, FollowsTheRoomItIsShownIn) {
     Open("HungerScreen", 50);
     room = "SleepScreen";
     Game().RunFrames(1);
-    EXPECT_NEAR(glm::distance(Position(), HomeLayout::BestieSpot(Bestie::BedroomSpot)), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(Position(), HomeLayout::Get().BestieSpot(Bestie::BedroomSpot)), 0.0f, 1e-4f);
 }
 
 struct TapCase {
@@ -247,7 +247,7 @@ TEST_F(BestieTest, RoomAnimationsStayInTheirRoom) {
     const RoomJumps rooms[] = {{"SleepScreen", HomeLayout::Bedroom, &BedroomJumps},
                                {"HungerScreen", HomeLayout::Kitchen, &KitchenJumps},
                                {"HappyScreen", HomeLayout::Playroom, &PlayroomJumps}};
-    constexpr float HalfWidth = HomeLayout::BackdropPixels.x * 0.5f / HomeLayout::PixelsPerUnit;
+    const float HalfWidth = HomeLayout::Get().backdropPixels.x * 0.5f / HomeLayout::Get().pixelsPerUnit;
     for (const RoomJumps& r : rooms) {
         for (const std::string& jump : *r.jumps) {
             SCOPED_TRACE(jump);
@@ -256,9 +256,9 @@ TEST_F(BestieTest, RoomAnimationsStayInTheirRoom) {
             for (int frame = 0; frame < 6 * 60 && State() == jump; ++frame) {
                 Game().RunFrames(1);
                 const glm::vec3 feet = bestie->model->GetTransform().GetPosition();
-                ASSERT_LE(std::abs(feet.x - HomeLayout::RoomCentreX(r.index)), HalfWidth);
+                ASSERT_LE(std::abs(feet.x - HomeLayout::Get().RoomCentreX(r.index)), HalfWidth);
                 ASSERT_GE(feet.y, 0.0f);
-                ASSERT_LE(feet.y, HomeLayout::BackdropPixels.y / HomeLayout::PixelsPerUnit);
+                ASSERT_LE(feet.y, HomeLayout::Get().backdropPixels.y / HomeLayout::Get().pixelsPerUnit);
             }
             EXPECT_EQ(State(), "idle");
             EXPECT_LT(glm::length(bestie->model->GetTransform().GetLocalPosition()), 0.1f);

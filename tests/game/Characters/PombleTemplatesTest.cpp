@@ -31,9 +31,9 @@ using testing_support::GameHarness;
 TEST(PombleTemplates, EveryPetOfTheCatalogueHasItsTemplate) {
     GameHarness game;
     engine::SceneManager& scenes = game.App().GetSceneManager();
-    const float homeScale =
-        game::HomeLayout::ScaleAt(game::HomeLayout::CharacterZ, game::HomeLayout::PetScale) * 512.0f /
-        game::HomeLayout::PixelsPerUnit;
+    const float homeScale = game::HomeLayout::Get().ScaleAt(game::HomeLayout::Get().characterZ,
+                                                            game::HomeLayout::Get().petScale) *
+                            512.0f / game::HomeLayout::Get().pixelsPerUnit;
     for (const game::PombleConfig& config : game::AppManager::instance->GetPombleManager().Pombles) {
         engine::GameObject* pet = scenes.Instantiate(config.PombleTemplate);
         ASSERT_NE(pet, nullptr) << config.PombleTemplate;

@@ -47,8 +47,8 @@ public:
         scenes.RegisterScene("test_bedroom", [this](engine::SceneManager& s) {
             engine::GameObject& cameraObject = s.CreateObject("MainCamera");
             cameraObject.SetTag(engine::Camera::MainCameraTag);
-            cameraObject.GetTransform().SetPosition(HomeLayout::CameraPosition(HomeLayout::Bedroom));
-            cameraObject.AddComponent<engine::Camera>().fieldOfView = HomeLayout::CameraFieldOfView;
+            cameraObject.GetTransform().SetPosition(HomeLayout::Get().CameraPosition(HomeLayout::Bedroom));
+            cameraObject.AddComponent<engine::Camera>().fieldOfView = HomeLayout::Get().cameraFieldOfView;
             engine::GameObject& room = s.CreateObject("bedroomRoot");
             const engine::ScreenBinding screen(*game::ScreenFiles::Build(s, "home.json", nullptr),
                                                game.Log());
