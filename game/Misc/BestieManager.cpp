@@ -55,6 +55,7 @@ void BestieManager::InitialiseBestieKeys() {
             store.SetInt(Constants::EQUIPPED_BESTIE, StarterBestie);
         }
     }
+    Besties.CheckStoredId(store, Constants::EQUIPPED_BESTIE, StarterBestie, App().GetLog());
 }
 
 int BestieManager::GetEquippedBestie() const {

@@ -38,6 +38,7 @@ void CostumeManager::InitialiseCostumeKeys() {
     if (!store.HasKey(Constants::EQUIPPED_COSTUME)) {
         store.SetInt(Constants::EQUIPPED_COSTUME, NoCostume);
     }
+    costumes.CheckStoredId(store, Constants::EQUIPPED_COSTUME, NoCostume, App().GetLog());
 }
 
 const std::string& CostumeManager::GetName(int id) const {

@@ -38,6 +38,7 @@ void DanceManager::InitialiseDanceKeys() {
             store.SetInt(Constants::EQUIPPED_DANCE, StarterDance);
         }
     }
+    dances.CheckStoredId(store, Constants::EQUIPPED_DANCE, StarterDance, App().GetLog());
 }
 
 const std::string& DanceManager::GetName(int id) const {

@@ -56,6 +56,22 @@ void LevelManager::InitialiseLevelKeys() {
     if (!store.HasKey(Constants::CURRENT_XP)) {
         store.SetInt(Constants::CURRENT_XP, 0);
     }
+    ClampStoredLevel();
+}
+
+// A damaged save may hold any number as the level; the tables know only 1 to the top.
+void LevelManager::ClampStoredLevel() {
+    engine::Application& app = App();
+    engine::Store& store = app.GetStore();
+    const int level = store.GetInt(Constants::PLAYER_LEVEL);
+    const int clamped = std::clamp(level, FirstLevel, GetTopLevel());
+    if (clamped == level) {
+        return;
+    }
+    app.GetLog().Write("[LevelManager] PlayerLevel " + std::to_string(level) + " is outside " +
+                       std::to_string(FirstLevel) + " to " + std::to_string(GetTopLevel()) + ": set to " +
+                       std::to_string(clamped));
+    store.SetInt(Constants::PLAYER_LEVEL, clamped);
 }
 
 void LevelManager::UpdateXP(int value) {

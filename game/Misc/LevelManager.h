@@ -17,6 +17,7 @@ public:
 
     LevelManager();
 
+    // Creates the level keys and brings a stored level outside the tables back into them.
     void InitialiseLevelKeys();
     void UpdateXP(int value);
     // The tables by level read 0 (the unlock array: nothing) for a level they do not hold.
@@ -37,6 +38,7 @@ public:
 
 private:
     static int ValueAt(const std::map<int, int>& table, int level);
+    void ClampStoredLevel();
     std::vector<int> UnlockColumn(std::size_t column) const;
 
     std::map<int, int> levels;

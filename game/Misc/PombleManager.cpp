@@ -72,6 +72,7 @@ void PombleManager::InitialisePombleKeys() {
             store.SetInt(Key(Constants::POMBLE_VIEWED_PREFIX, pet.Id), 0);
         }
     }
+    Pombles.CheckStoredId(store, Constants::EQUIPPED_POMBLE, StarterPomble, App().GetLog());
 }
 
 // Pets without a description read empty rather than fail: the shop may ask for any pet.

@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,10 @@ struct LoadCase {
     std::vector<std::string> names;
     std::vector<std::string> logged; // fragments of the last line the load writes, if any
 };
+
+void PrintTo(const LoadCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class CatalogueLoad : public ::testing::TestWithParam<LoadCase> {};
 
@@ -200,6 +205,10 @@ struct StoredIdCase {
     std::optional<int> after;
     const char* logged; // nullptr: nothing
 };
+
+void PrintTo(const StoredIdCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class CatalogueStoredId : public ::testing::TestWithParam<StoredIdCase> {};
 
