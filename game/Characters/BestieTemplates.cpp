@@ -28,8 +28,8 @@ std::string BestieTemplates::SpriteFor(int bestieId) {
 
 void BestieTemplates::Register(engine::SceneManager& scenes) {
     engine::Application& app = engine::Application::Current();
-    for (const BestieConfig& bestie : BestieConfig::LoadCatalogue(
-             engine::Application::AssetPath(BestieManager::CatalogueFile), app.GetLog())) {
+    for (const BestieConfig& bestie :
+         LoadBestieCatalogue(engine::Application::AssetPath(BestieManager::CatalogueFile), app.GetLog())) {
         const int id = bestie.Id;
         scenes.RegisterTemplate(
             bestie.BestieTemplate,

@@ -141,8 +141,8 @@ engine::GameObject& BuildPet(engine::SceneManager& scenes, engine::Transform* pa
 void RegisterPombleTemplates(engine::SceneManager& scenes) {
     engine::Log& log = engine::Application::Current().GetLog();
     const Table table = engine::AnimatorController::LoadModel(AnimationTable, log);
-    const std::vector<PombleConfig> pets =
-        PombleConfig::LoadCatalogue(engine::Application::AssetPath(PombleManager::CatalogueFile), log);
+    const Catalogue<PombleConfig> pets =
+        LoadPombleCatalogue(engine::Application::AssetPath(PombleManager::CatalogueFile), log);
     for (const PombleConfig& pet : pets) {
         const int id = pet.Id;
         scenes.RegisterTemplate(

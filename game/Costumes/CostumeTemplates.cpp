@@ -46,7 +46,7 @@ engine::GameObject& BuildCostume(engine::SceneManager& scenes, engine::Transform
 void RegisterCostumeTemplates(engine::SceneManager& scenes, const Table& petAnimations) {
     engine::Log& log = engine::Application::Current().GetLog();
     for (const CostumeConfig& costume :
-         CostumeConfig::LoadTable(engine::Application::AssetPath(CostumeManager::TableFile), log)) {
+         LoadCostumeCatalogue(engine::Application::AssetPath(CostumeManager::TableFile), log)) {
         for (std::size_t model = 0; model < costume.Models.size(); ++model) {
             const std::string name = costume.Models[model];
             const std::string art = ArtOf(costume, model);

@@ -26,7 +26,7 @@ std::string Key(const char* prefix, int id) {
 
 BestieManager::BestieManager() {
     engine::Application& app = engine::Application::Current();
-    Besties = BestieConfig::LoadCatalogue(engine::Application::AssetPath(CatalogueFile), app.GetLog());
+    Besties = LoadBestieCatalogue(engine::Application::AssetPath(CatalogueFile), app.GetLog());
 }
 
 void BestieManager::Awake() {
@@ -55,6 +55,7 @@ void BestieManager::InitialiseBestieKeys() {
             store.SetInt(Constants::EQUIPPED_BESTIE, StarterBestie);
         }
     }
+    Besties.CheckStoredId(store, Constants::EQUIPPED_BESTIE, StarterBestie, App().GetLog());
 }
 
 int BestieManager::GetEquippedBestie() const {
@@ -102,17 +103,12 @@ std::vector<BestieConfig> BestieManager::GetBestiesFromSeries(int series) const 
 }
 
 const BestieConfig& BestieManager::GetBestieConfig(int id) const {
-    for (const BestieConfig& bestie : Besties) {
-        if (bestie.Id == id) {
-            return bestie;
-        }
-    }
-    return Besties.at(0);
+    return Besties.FindOrFirst(id);
 }
 
 std::vector<std::string> BestieManager::GetBestieUnlockKeys() const {
     std::vector<std::string> keys;
-    for (std::size_t i = 0; i < Besties.size(); ++i) {
+    for (std::size_t i = 0; i < Besties.Size(); ++i) {
         keys.push_back(Key(Constants::BESTIE_PREFIX, static_cast<int>(i)));
     }
     return keys;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "game/GameData/Config/BestieConfig.h"
+#include "game/Utils/Catalogue.h"
 
 namespace engine {
 class AudioSource;
@@ -23,10 +24,15 @@ public:
 
     void InitialiseBestieKeys();
 
-    const std::string& GetName(int id) const { return Besties.at(id).BestieName; }
-    const std::string& GetBestieType(int id) const { return Besties.at(id).BestieShopType; }
-    int GetPrice(int id) const { return Besties.at(id).Price; }
-    const std::string& GetBestieTemplate(int id) const { return Besties.at(id).BestieTemplate; }
+    // Fields of the bestie with that id; empty (or 0) for an id the catalogue lacks.
+    const std::string& GetName(int id) const { return Besties.FieldOf(id, &BestieConfig::BestieName); }
+    const std::string& GetBestieType(int id) const {
+        return Besties.FieldOf(id, &BestieConfig::BestieShopType);
+    }
+    int GetPrice(int id) const { return Besties.FieldOf(id, &BestieConfig::Price); }
+    const std::string& GetBestieTemplate(int id) const {
+        return Besties.FieldOf(id, &BestieConfig::BestieTemplate);
+    }
 
     int GetEquippedBestie() const;
     bool IsEquipped(int id) const;
@@ -44,7 +50,7 @@ public:
 
     const engine::AudioSource& GetSoundSource() const { return *aS; }
 
-    std::vector<BestieConfig> Besties;
+    Catalogue<BestieConfig> Besties;
 
 private:
     engine::AudioSource* aS = nullptr;

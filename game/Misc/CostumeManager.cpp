@@ -19,10 +19,7 @@ std::string Key(int id) {
 
 CostumeManager::CostumeManager() {
     engine::Application& app = engine::Application::Current();
-    costumes = CostumeConfig::LoadTable(engine::Application::AssetPath(TableFile), app.GetLog());
-    for (const CostumeConfig& costume : costumes) {
-        prices[costume.Id] = costume.Price;
-    }
+    costumes = LoadCostumeCatalogue(engine::Application::AssetPath(TableFile), app.GetLog());
 }
 
 void CostumeManager::InitialiseCostumeKeys() {
@@ -41,15 +38,23 @@ void CostumeManager::InitialiseCostumeKeys() {
     if (!store.HasKey(Constants::EQUIPPED_COSTUME)) {
         store.SetInt(Constants::EQUIPPED_COSTUME, NoCostume);
     }
+    costumes.CheckStoredId(store, Constants::EQUIPPED_COSTUME, NoCostume, App().GetLog());
+}
+
+const std::string& CostumeManager::GetName(int id) const {
+    static const std::string none;
+    const auto found = names.find(id);
+    return found != names.end() ? found->second : none;
 }
 
 const std::string& CostumeManager::GetCostumeTemplate(int id, int pet) const {
-    const auto byId = [](int wanted) {
-        return [wanted](const CostumeConfig& costume) { return costume.Id == wanted; };
-    };
-    auto costume = std::find_if(costumes.begin(), costumes.end(), byId(id));
-    if (costume == costumes.end()) {
-        costume = std::find_if(costumes.begin(), costumes.end(), byId(NoCostume));
+    static const std::string none;
+    const CostumeConfig* costume = costumes.Find(id);
+    if (costume == nullptr) {
+        costume = costumes.Find(NoCostume);
+    }
+    if (costume == nullptr) {
+        return none;
     }
     const std::vector<int>& secondModelPets = costume->SecondModelPets;
     const bool second =
@@ -82,8 +87,13 @@ void CostumeManager::EquipCostume(int costumeId) {
 }
 
 void CostumeManager::TryToPurchaseCostume(int costumeId) {
+    const CostumeConfig* costume = costumes.Find(costumeId);
+    if (costume == nullptr) {
+        App().GetLog().Write("[CostumeManager] no costume " + std::to_string(costumeId) + " to buy");
+        return;
+    }
     costumeToBePurchased = costumeId;
-    const int price = prices.at(costumeId);
+    const int price = costume->Price;
     engine::Store& store = App().GetStore();
     if (!store.HasKey(Constants::CANDY)) {
         return;

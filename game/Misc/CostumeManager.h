@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "game/GameData/Config/CostumeConfig.h"
+#include "game/Utils/Catalogue.h"
 
 namespace game {
 
@@ -20,11 +21,12 @@ public:
 
     void InitialiseCostumeKeys();
 
-    const std::string& GetName(int id) const { return names.at(id); }
-    int GetPrice(int id) const { return prices.at(id); }
+    // The name and the price of a costume; empty and 0 for an id the catalogue lacks.
+    const std::string& GetName(int id) const;
+    int GetPrice(int id) const { return costumes.FieldOf(id, &CostumeConfig::Price); }
     // The template of the costume's model that fits the pet; the empty costume for an unknown id.
     const std::string& GetCostumeTemplate(int id, int pet) const;
-    int getCostumeLength() const { return static_cast<int>(costumes.size()); }
+    int getCostumeLength() const { return static_cast<int>(costumes.Size()); }
     std::vector<std::string> GetCostumeUnlockKeys() const;
     void EquipCostume(int costumeId);
     void TryToPurchaseCostume(int costumeId);
@@ -36,9 +38,8 @@ public:
 private:
     void UpdateCostumeKeys(int costumeId);
 
-    std::vector<CostumeConfig> costumes;
+    Catalogue<CostumeConfig> costumes;
     std::map<int, std::string> names;
-    std::map<int, int> prices;
     int costumeToBePurchased = -1;
 };
 

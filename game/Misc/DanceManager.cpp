@@ -1,7 +1,8 @@
 #include "game/Misc/DanceManager.h"
 
+#include <algorithm>
+
 #include "engine/app/Application.h"
-#include "game/GameData/Config/DanceConfig.h"
 #include "game/Misc/AppManager.h"
 #include "game/Utils/Constants.h"
 
@@ -16,32 +17,34 @@ std::string Key(const char* prefix, int id) {
 
 DanceManager::DanceManager() {
     engine::Application& app = engine::Application::Current();
-    for (const DanceConfig& dance :
-         DanceConfig::LoadTable(engine::Application::AssetPath(TableFile), app.GetLog())) {
-        nameKeys[dance.Id] = dance.NameKey;
-        prices[dance.Id] = dance.Price;
-        animations[dance.Id] = dance.Animation;
-        danceTypes[dance.Id] = dance.Currency;
-    }
+    dances = LoadDanceCatalogue(engine::Application::AssetPath(TableFile), app.GetLog());
 }
 
 void DanceManager::InitialiseDanceKeys() {
-    for (const auto& [id, key] : nameKeys) {
-        names[id] = AppManager::instance->Localise(key);
+    names.clear();
+    for (const DanceConfig& dance : dances) {
+        names[dance.Id] = AppManager::instance->Localise(dance.NameKey);
     }
     engine::Store& store = App().GetStore();
-    for (const auto& [id, price] : prices) {
-        const std::string owned = Key(Constants::DANCE_PREFIX, id);
+    for (const DanceConfig& dance : dances) {
+        const std::string owned = Key(Constants::DANCE_PREFIX, dance.Id);
         if (store.HasKey(owned)) {
             continue;
         }
-        const bool starter = id == StarterDance;
+        const bool starter = dance.Id == StarterDance;
         store.SetInt(owned, starter ? 1 : 0);
-        store.SetInt(Key(Constants::DANCE_VIEWED_PREFIX, id), starter ? 1 : 0);
+        store.SetInt(Key(Constants::DANCE_VIEWED_PREFIX, dance.Id), starter ? 1 : 0);
         if (starter) {
             store.SetInt(Constants::EQUIPPED_DANCE, StarterDance);
         }
     }
+    dances.CheckStoredId(store, Constants::EQUIPPED_DANCE, StarterDance, App().GetLog());
+}
+
+const std::string& DanceManager::GetName(int id) const {
+    static const std::string none;
+    const auto found = names.find(id);
+    return found != names.end() ? found->second : none;
 }
 
 int DanceManager::GetEquippedDance() const {
@@ -64,22 +67,15 @@ bool DanceManager::IsOwned(int id) const {
 }
 
 bool DanceManager::GetIsBestieDancing(std::string_view stateName) const {
-    for (const auto& [id, animation] : animations) {
-        if (animation == stateName) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(dances.begin(), dances.end(),
+                       [stateName](const DanceConfig& dance) { return dance.Animation == stateName; });
 }
 
 bool DanceManager::CheckIfAllDancesAreOwned() const {
     const engine::Store& store = App().GetStore();
-    for (const auto& [id, price] : prices) {
-        if (store.GetInt(Key(Constants::DANCE_PREFIX, id)) == 0) {
-            return false;
-        }
-    }
-    return true;
+    return std::all_of(dances.begin(), dances.end(), [&store](const DanceConfig& dance) {
+        return store.GetInt(Key(Constants::DANCE_PREFIX, dance.Id)) != 0;
+    });
 }
 
 } // namespace game

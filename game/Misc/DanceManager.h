@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "game/GameData/Config/DanceConfig.h"
+#include "game/Utils/Catalogue.h"
 
 namespace game {
 
@@ -19,10 +21,11 @@ public:
 
     void InitialiseDanceKeys();
 
-    const std::string& GetName(int id) const { return names.at(id); }
-    int GetPrice(int id) const { return prices.at(id); }
-    const std::string& GetDanceType(int id) const { return danceTypes.at(id); }
-    const std::string& GetAnimation(int id) const { return animations.at(id); }
+    // Fields of the dance with that id; empty (or 0) for an id the catalogue lacks.
+    const std::string& GetName(int id) const;
+    int GetPrice(int id) const { return dances.FieldOf(id, &DanceConfig::Price); }
+    const std::string& GetDanceType(int id) const { return dances.FieldOf(id, &DanceConfig::Currency); }
+    const std::string& GetAnimation(int id) const { return dances.FieldOf(id, &DanceConfig::Animation); }
     bool CheckIfDanceIsUnlocked(int danceID) const { return true; }
     int GetEquippedDance() const;
     bool IsEquipped(int id) const;
@@ -31,14 +34,11 @@ public:
     // Whether an animator state is one of the dances.
     bool GetIsBestieDancing(std::string_view stateName) const;
     bool CheckIfAllDancesAreOwned() const;
-    int GetNumberOfDances() const { return static_cast<int>(prices.size()); }
+    int GetNumberOfDances() const { return static_cast<int>(dances.Size()); }
 
 private:
-    std::map<int, std::string> nameKeys;
+    Catalogue<DanceConfig> dances;
     std::map<int, std::string> names;
-    std::map<int, int> prices;
-    std::map<int, std::string> animations;
-    std::map<int, std::string> danceTypes;
 };
 
 } // namespace game

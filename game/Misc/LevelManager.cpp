@@ -1,5 +1,6 @@
 #include "game/Misc/LevelManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/app/Application.h"
@@ -19,6 +20,7 @@ struct LevelRow {
 };
 
 constexpr int None = -1;
+constexpr LevelManager::UnlockTriple NoUnlocks = {None, None, None};
 
 // Level 0 exists only for the unlock lists, which are indexed by level.
 constexpr LevelRow LevelTable[] = {
@@ -37,7 +39,7 @@ constexpr LevelRow LevelTable[] = {
 } // namespace
 
 LevelManager::LevelManager() {
-    Unlocks[0] = {None, None, None};
+    Unlocks[0] = NoUnlocks;
     for (const LevelRow& row : LevelTable) {
         levels[row.level] = row.xpToReach;
         iceCreamReward[row.level] = row.cones;
@@ -54,20 +56,37 @@ void LevelManager::InitialiseLevelKeys() {
     if (!store.HasKey(Constants::CURRENT_XP)) {
         store.SetInt(Constants::CURRENT_XP, 0);
     }
+    ClampStoredLevel();
+}
+
+// A damaged save may hold any number as the level; the tables know only 1 to the top.
+void LevelManager::ClampStoredLevel() {
+    engine::Application& app = App();
+    engine::Store& store = app.GetStore();
+    const int level = store.GetInt(Constants::PLAYER_LEVEL);
+    const int clamped = std::clamp(level, FirstLevel, GetTopLevel());
+    if (clamped == level) {
+        return;
+    }
+    app.GetLog().Write("[LevelManager] PlayerLevel " + std::to_string(level) + " is outside " +
+                       std::to_string(FirstLevel) + " to " + std::to_string(GetTopLevel()) + ": set to " +
+                       std::to_string(clamped));
+    store.SetInt(Constants::PLAYER_LEVEL, clamped);
 }
 
 void LevelManager::UpdateXP(int value) {
     engine::Application& app = App();
     engine::Store& store = app.GetStore();
     app.GetLog().Write("[LevelManager] - UpdateXP: Added " + std::to_string(value));
-    const int level = store.GetInt(Constants::PLAYER_LEVEL);
+    // Read into the tables' range, so that a level written since the start cannot overflow.
+    const int level = std::clamp(store.GetInt(Constants::PLAYER_LEVEL), FirstLevel, GetTopLevel());
     const int xp = store.GetInt(Constants::CURRENT_XP);
     if (level == GetTopLevel()) {
         store.SetInt(Constants::CURRENT_XP, xp + value);
         return;
     }
     const int next = level + 1;
-    const int threshold = levels.at(next);
+    const int threshold = GetLevelXP(next);
     if (xp + value < threshold) {
         store.SetInt(Constants::CURRENT_XP, xp + value);
         return;
@@ -76,8 +95,8 @@ void LevelManager::UpdateXP(int value) {
     delayUpdatingCandyIceCream = true;
     store.SetInt(Constants::PLAYER_LEVEL, next);
     store.SetInt(Constants::CURRENT_XP, xp + value - threshold);
-    store.SetInt(Constants::ICECREAM, store.GetInt(Constants::ICECREAM) + iceCreamReward.at(next));
-    store.SetInt(Constants::CANDY, store.GetInt(Constants::CANDY) + candyReward.at(next));
+    store.SetInt(Constants::ICECREAM, store.GetInt(Constants::ICECREAM) + GetIceCreamReward(next));
+    store.SetInt(Constants::CANDY, store.GetInt(Constants::CANDY) + GetCandyReward(next));
     AppManager::instance->GetAnalyticsManager().ReportLevelUp(next);
 }
 
@@ -89,11 +108,34 @@ int LevelManager::GetCurrentXP() const {
     return App().GetStore().GetInt(Constants::CURRENT_XP);
 }
 
+int LevelManager::GetLevelXP(int level) const {
+    return ValueAt(levels, level);
+}
+
+const LevelManager::UnlockTriple& LevelManager::GetUnlockArray(int lvl) const {
+    const auto found = Unlocks.find(lvl);
+    return found != Unlocks.end() ? found->second : NoUnlocks;
+}
+
+int LevelManager::GetIceCreamReward(int level) const {
+    return ValueAt(iceCreamReward, level);
+}
+
+int LevelManager::GetCandyReward(int level) const {
+    return ValueAt(candyReward, level);
+}
+
+int LevelManager::ValueAt(const std::map<int, int>& table, int level) {
+    const auto found = table.find(level);
+    return found != table.end() ? found->second : 0;
+}
+
+// The unlock map runs from level 0 up, so its order is the index.
 std::vector<int> LevelManager::UnlockColumn(std::size_t column) const {
     std::vector<int> ids;
     ids.reserve(Unlocks.size());
-    for (int level = 0; level < static_cast<int>(Unlocks.size()); ++level) {
-        ids.push_back(Unlocks.at(level)[column]);
+    for (const auto& [level, unlocks] : Unlocks) {
+        ids.push_back(unlocks[column]);
     }
     return ids;
 }

@@ -13,12 +13,15 @@ namespace game {
 class LevelManager final : public engine::Component {
 public:
     using UnlockTriple = std::array<int, 3>; // pet id, bestie id, costume id; -1 for none
+    static constexpr int FirstLevel = 1;
 
     LevelManager();
 
+    // Creates the level keys and brings a stored level outside the tables back into them.
     void InitialiseLevelKeys();
     void UpdateXP(int value);
-    int GetLevelXP(int level) const { return levels.at(level); }
+    // The tables by level read 0 (the unlock array: nothing) for a level they do not hold.
+    int GetLevelXP(int level) const;
     int GetCurrentPlayerLevel() const;
     int GetCurrentXP() const;
     int GetTopLevel() const { return static_cast<int>(levels.size()); }
@@ -26,14 +29,16 @@ public:
     std::vector<int> GetPombleUnlockInfo() const { return UnlockColumn(0); }
     std::vector<int> GetBestieUnlockInfo() const { return UnlockColumn(1); }
     std::vector<int> GetCostumeUnlockInfo() const { return UnlockColumn(2); }
-    const UnlockTriple& GetUnlockArray(int lvl) const { return Unlocks.at(lvl); }
-    int GetIceCreamReward(int level) const { return iceCreamReward.at(level); }
-    int GetCandyReward(int level) const { return candyReward.at(level); }
+    const UnlockTriple& GetUnlockArray(int lvl) const;
+    int GetIceCreamReward(int level) const;
+    int GetCandyReward(int level) const;
 
     bool updateLevel = false;
     bool delayUpdatingCandyIceCream = false;
 
 private:
+    static int ValueAt(const std::map<int, int>& table, int level);
+    void ClampStoredLevel();
     std::vector<int> UnlockColumn(std::size_t column) const;
 
     std::map<int, int> levels;

@@ -26,7 +26,7 @@ std::string Key(const char* prefix, int id) {
 
 PombleManager::PombleManager() {
     engine::Application& app = engine::Application::Current();
-    Pombles = PombleConfig::LoadCatalogue(engine::Application::AssetPath(CatalogueFile), app.GetLog());
+    Pombles = LoadPombleCatalogue(engine::Application::AssetPath(CatalogueFile), app.GetLog());
 }
 
 void PombleManager::Awake() {
@@ -72,6 +72,7 @@ void PombleManager::InitialisePombleKeys() {
             store.SetInt(Key(Constants::POMBLE_VIEWED_PREFIX, pet.Id), 0);
         }
     }
+    Pombles.CheckStoredId(store, Constants::EQUIPPED_POMBLE, StarterPomble, App().GetLog());
 }
 
 // Pets without a description read empty rather than fail: the shop may ask for any pet.
@@ -109,7 +110,7 @@ std::string PombleManager::GetPombleUnlockLevel(int sID) const {
 }
 
 bool PombleManager::CheckIfAllPomblesAreOwned() const {
-    for (std::size_t i = 0; i < Pombles.size(); ++i) {
+    for (std::size_t i = 0; i < Pombles.Size(); ++i) {
         if (!CheckIfPombleIsOwned(static_cast<int>(i))) {
             return false;
         }
@@ -120,7 +121,7 @@ bool PombleManager::CheckIfAllPomblesAreOwned() const {
 int PombleManager::GetNumberOfNewPombles() const {
     const engine::Store& store = App().GetStore();
     int count = 0;
-    for (std::size_t i = 0; i < Pombles.size(); ++i) {
+    for (std::size_t i = 0; i < Pombles.Size(); ++i) {
         const int id = static_cast<int>(i);
         if (!CheckIfPombleIsLocked(id) && store.GetInt(Key(Constants::POMBLE_PREFIX, id)) != 1 &&
             store.GetInt(Key(Constants::POMBLE_VIEWED_PREFIX, id)) == 0) {
@@ -151,26 +152,18 @@ std::vector<PombleConfig> PombleManager::GetPomblesFromSeries(int series) const 
 }
 
 const PombleConfig& PombleManager::GetPombleConfig(int id) const {
-    for (const PombleConfig& pet : Pombles) {
-        if (pet.Id == id) {
-            return pet;
-        }
-    }
-    return Pombles.at(0);
+    return Pombles.FindOrFirst(id);
 }
 
 std::vector<std::string> PombleManager::GetPombleUnlockKeys() const {
     std::vector<std::string> keys;
-    for (std::size_t i = 0; i < Pombles.size(); ++i) {
+    for (std::size_t i = 0; i < Pombles.Size(); ++i) {
         keys.push_back(Key(Constants::POMBLE_PREFIX, static_cast<int>(i)));
     }
     return keys;
 }
 
 const PombleVoice* PombleManager::EquippedVoice() const {
-    if (Pombles.empty()) {
-        return nullptr;
-    }
     const auto found = voices.find(GetPombleConfig(GetEquippedPomble()).VoiceFamily);
     return found != voices.end() ? &found->second : nullptr;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "game/GameData/Config/PombleConfig.h"
 #include "game/GameData/Config/PombleVoice.h"
+#include "game/Utils/Catalogue.h"
 
 namespace engine {
 class AudioSource;
@@ -28,11 +29,18 @@ public:
 
     void InitialisePombleKeys();
 
-    const std::string& GetName(int id) const { return Pombles.at(id).PombleName; }
-    const std::string& GePombleType(int id) const { return Pombles.at(id).PombleShopType; }
-    int GetPrice(int id) const { return Pombles.at(id).Price; }
-    const std::string& GetPombleTemplate(int id) const { return Pombles.at(id).PombleTemplate; }
-    const std::vector<int>& GetCompatibleCostumes(int id) const { return Pombles.at(id).CompatibleCostumes; }
+    // Fields of the pet with that id; empty (or 0) for an id the catalogue lacks.
+    const std::string& GetName(int id) const { return Pombles.FieldOf(id, &PombleConfig::PombleName); }
+    const std::string& GePombleType(int id) const {
+        return Pombles.FieldOf(id, &PombleConfig::PombleShopType);
+    }
+    int GetPrice(int id) const { return Pombles.FieldOf(id, &PombleConfig::Price); }
+    const std::string& GetPombleTemplate(int id) const {
+        return Pombles.FieldOf(id, &PombleConfig::PombleTemplate);
+    }
+    const std::vector<int>& GetCompatibleCostumes(int id) const {
+        return Pombles.FieldOf(id, &PombleConfig::CompatibleCostumes);
+    }
     std::string GetDescription(int id) const;
 
     int GetEquippedPomble() const;
@@ -56,7 +64,7 @@ public:
     const engine::AudioSource& GetSoundSource() const { return *aS; }
     const engine::AudioSource& GetSquishLoopSource() const { return *squishLoopAS; }
 
-    std::vector<PombleConfig> Pombles;
+    Catalogue<PombleConfig> Pombles;
     std::map<int, std::string> descriptions;
     std::map<std::string, PombleVoice, std::less<>> voices; // by voice family
 

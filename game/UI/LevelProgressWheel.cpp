@@ -24,7 +24,7 @@ void LevelProgressWheel::Update() {
     if (progressFill != nullptr) {
         // A damaged store may hold a level outside the tables: past the top reads as full,
         // below the first as the first.
-        const bool atTop = static_cast<int>(_levelManager->GetUnlocks().size()) <= level + 1;
+        const bool atTop = level >= _levelManager->GetTopLevel();
         const int nextLevel = level < 1 ? 2 : level + 1;
         progressFill->SetFillAmount(
             atTop ? 1.0f : static_cast<float>(xp) / static_cast<float>(_levelManager->GetLevelXP(nextLevel)));

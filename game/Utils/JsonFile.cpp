@@ -1,6 +1,7 @@
 #include "game/Utils/JsonFile.h"
 
 #include <fstream>
+#include <system_error>
 
 #include "engine/log/Log.h"
 
@@ -9,15 +10,17 @@ namespace game {
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, engine::Log& log) {
     std::ifstream in(file);
     if (!in) {
-        log.Write("[data] cannot open " + file.string());
+        std::error_code error;
+        const bool exists = std::filesystem::exists(file, error);
+        log.Write("[data] cannot open " + file.string() + (exists ? ": not readable" : ": no such file"));
         return std::nullopt;
     }
-    nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
-    if (data.is_discarded()) {
-        log.Write("[data] " + file.string() + " is not valid JSON");
+    try {
+        return nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& error) {
+        log.Write("[data] " + file.string() + " is not valid JSON: " + error.what());
         return std::nullopt;
     }
-    return data;
 }
 
 } // namespace game

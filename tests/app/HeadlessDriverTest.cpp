@@ -1,38 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <string>
 
-#include "support/TempDir.h"
+#include "support/DriverRun.h"
 
 namespace {
 
+using testing_support::DriverRun;
+using testing_support::RunScript;
 using testing_support::TempDir;
-
-struct DriverRun {
-    std::string out;
-    int exitCode;
-};
-
-// Runs the real executable headless on a script, as a player's bug report would.
-DriverRun RunScript(const TempDir& dir, const std::string& script, const std::string& options) {
-    const std::filesystem::path file = dir / "script.txt";
-    std::ofstream(file) << script;
-    const std::string command = std::string(POMBLE_EXECUTABLE) + " --headless --data-dir " +
-                                (dir / "data").string() + " --seed 3 " + options + " --script " +
-                                file.string() + " 2>" + (dir / "errors.txt").string();
-    DriverRun run{"", 0};
-    FILE* pipe = popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
-        run.out += buffer.data();
-    }
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 std::string Line(const std::string& out, const std::string& prefix) {
     const std::size_t at = out.find("\n" + prefix);

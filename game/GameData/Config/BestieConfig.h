@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
+
+#include "game/Utils/Catalogue.h"
 
 namespace engine {
 class Log;
@@ -21,9 +24,13 @@ struct BestieConfig {
     int Price = 0;
     std::vector<int> CompatibleCostumes;
     std::string BestieTemplate; // the registered template of the character
-
-    // The records of a catalogue file; records that cannot be read are logged and left out.
-    static std::vector<BestieConfig> LoadCatalogue(const std::filesystem::path& file, engine::Log& log);
 };
+
+// A record of the besties catalogue; a missing or mistyped field throws.
+void from_json(const nlohmann::json& json, BestieConfig& bestie);
+
+// The besties of a catalogue file, each at the position of its id; a record out of order or
+// unreadable is logged and left out.
+Catalogue<BestieConfig> LoadBestieCatalogue(const std::filesystem::path& file, engine::Log& log);
 
 } // namespace game

@@ -1,36 +1,23 @@
 #include "game/GameData/Config/CostumeConfig.h"
 
-#include "engine/log/Log.h"
-#include "game/Utils/JsonFile.h"
+#include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace game {
 
-std::vector<CostumeConfig> CostumeConfig::LoadTable(const std::filesystem::path& file, engine::Log& log) {
-    std::vector<CostumeConfig> costumes;
-    const std::optional<nlohmann::json> data = ReadJsonFile(file, log);
-    if (!data || !data->contains("costumes") || !(*data)["costumes"].is_array()) {
-        log.Write("[CostumeManager] no costumes in " + file.string());
-        return costumes;
+void from_json(const nlohmann::json& json, CostumeConfig& costume) {
+    costume.Id = json.at("id").get<int>();
+    costume.NameKey = json.at("name").get<std::string>();
+    costume.Price = json.at("price").get<int>();
+    costume.Models = json.at("models").get<std::vector<std::string>>();
+    costume.SecondModelPets = json.value("secondModelPets", std::vector<int>{});
+    if (costume.Models.empty()) {
+        throw std::invalid_argument("costume " + std::to_string(costume.Id) + " has no model");
     }
-    for (const nlohmann::json& record : (*data)["costumes"]) {
-        try {
-            CostumeConfig costume;
-            costume.Id = record.at("id").get<int>();
-            costume.NameKey = record.at("name").get<std::string>();
-            costume.Price = record.at("price").get<int>();
-            costume.Models = record.at("models").get<std::vector<std::string>>();
-            costume.SecondModelPets = record.value("secondModelPets", std::vector<int>{});
-            if (costume.Models.empty()) {
-                log.Write("[CostumeManager] costume " + std::to_string(costume.Id) +
-                          " has no model; left out");
-                continue;
-            }
-            costumes.push_back(std::move(costume));
-        } catch (const nlohmann::json::exception& error) {
-            log.Write("[CostumeManager] unreadable costume record in " + file.string() + ": " + error.what());
-        }
-    }
-    return costumes;
+}
+
+Catalogue<CostumeConfig> LoadCostumeCatalogue(const std::filesystem::path& file, engine::Log& log) {
+    return Catalogue<CostumeConfig>::Positional({file, "costumes", "CostumeManager", "costume"}, log);
 }
 
 } // namespace game

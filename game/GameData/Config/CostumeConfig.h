@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
+
+#include "game/Utils/Catalogue.h"
 
 namespace engine {
 class Log;
@@ -18,8 +21,13 @@ struct CostumeConfig {
     int Price = 0;
     std::vector<std::string> Models;
     std::vector<int> SecondModelPets;
-
-    static std::vector<CostumeConfig> LoadTable(const std::filesystem::path& file, engine::Log& log);
 };
+
+// A record of the costumes catalogue; a missing or mistyped field, or no model, throws.
+void from_json(const nlohmann::json& json, CostumeConfig& costume);
+
+// The costumes of a catalogue file, each at the position of its id; a record out of order or
+// unreadable is logged and left out.
+Catalogue<CostumeConfig> LoadCostumeCatalogue(const std::filesystem::path& file, engine::Log& log);
 
 } // namespace game

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
-#include <vector>
+
+#include "game/Utils/Catalogue.h"
 
 namespace engine {
 class Log;
@@ -17,8 +19,13 @@ struct DanceConfig {
     std::string Animation;
     int Price = 0;
     std::string Currency;
-
-    static std::vector<DanceConfig> LoadTable(const std::filesystem::path& file, engine::Log& log);
 };
+
+// A record of the dances catalogue; a missing or mistyped field throws.
+void from_json(const nlohmann::json& json, DanceConfig& dance);
+
+// The dances of a catalogue file, each at the position of its id; a record out of order or
+// unreadable is logged and left out.
+Catalogue<DanceConfig> LoadDanceCatalogue(const std::filesystem::path& file, engine::Log& log);
 
 } // namespace game

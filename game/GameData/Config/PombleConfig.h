@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
+
+#include "game/Utils/Catalogue.h"
 
 namespace engine {
 class Log;
@@ -21,9 +24,13 @@ struct PombleConfig {
     std::vector<int> CompatibleCostumes;
     std::string PombleTemplate; // the registered template of the character
     std::string VoiceFamily;    // whose voice clips the pet speaks with
-
-    // The records of a catalogue file; records that cannot be read are logged and left out.
-    static std::vector<PombleConfig> LoadCatalogue(const std::filesystem::path& file, engine::Log& log);
 };
+
+// A record of the pets catalogue; a missing or mistyped field throws.
+void from_json(const nlohmann::json& json, PombleConfig& pet);
+
+// The pets of a catalogue file, each at the position of its id; a record out of order or
+// unreadable is logged and left out.
+Catalogue<PombleConfig> LoadPombleCatalogue(const std::filesystem::path& file, engine::Log& log);
 
 } // namespace game

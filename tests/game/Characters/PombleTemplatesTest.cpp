@@ -61,9 +61,9 @@ TEST(PombleTemplates, EveryPetOfTheCatalogueHasItsTemplate) {
 TEST(PombleTemplates, EveryCostumeModelHasItsTemplate) {
     GameHarness game;
     engine::SceneManager& scenes = game.App().GetSceneManager();
-    const std::vector<game::CostumeConfig> costumes = game::CostumeConfig::LoadTable(
+    const game::Catalogue<game::CostumeConfig> costumes = game::LoadCostumeCatalogue(
         engine::Application::AssetPath("catalogue/costumes.json"), game.App().GetLog());
-    ASSERT_EQ(costumes.size(), 8u);
+    ASSERT_EQ(costumes.Size(), 8u);
     for (const game::CostumeConfig& costume : costumes) {
         for (const std::string& model : costume.Models) {
             engine::GameObject* made = scenes.Instantiate(model);

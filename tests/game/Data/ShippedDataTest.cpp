@@ -58,7 +58,7 @@ TEST(ShippedData, EveryPetFamilySpeaksEveryCategoryInSeveralWays) {
     const nlohmann::json voices = Read("sounds/sounds.json")["voices"];
     engine::Log log;
     for (const game::PombleConfig& pet :
-         game::PombleConfig::LoadCatalogue(engine::Application::AssetPath("catalogue/pets.json"), log)) {
+         game::LoadPombleCatalogue(engine::Application::AssetPath("catalogue/pets.json"), log)) {
         ASSERT_TRUE(voices.contains(pet.VoiceFamily)) << pet.PombleName;
     }
     for (const auto& [family, voice] : voices.items()) {
@@ -72,13 +72,12 @@ TEST(ShippedData, EveryPetFamilySpeaksEveryCategoryInSeveralWays) {
 
 TEST(ShippedData, TheCataloguesHoldTheFixedIdsWithEverythingTheShopsNeed) {
     engine::Log log;
-    const auto pets =
-        game::PombleConfig::LoadCatalogue(engine::Application::AssetPath("catalogue/pets.json"), log);
+    const auto pets = game::LoadPombleCatalogue(engine::Application::AssetPath("catalogue/pets.json"), log);
     const auto besties =
-        game::BestieConfig::LoadCatalogue(engine::Application::AssetPath("catalogue/besties.json"), log);
+        game::LoadBestieCatalogue(engine::Application::AssetPath("catalogue/besties.json"), log);
     EXPECT_TRUE(log.GetLines().empty()) << log.GetLines().front();
-    ASSERT_GE(pets.size(), 16u);
-    ASSERT_GE(besties.size(), 20u);
+    ASSERT_GE(pets.Size(), 16u);
+    ASSERT_GE(besties.Size(), 20u);
     std::set<std::string> templates;
     const auto check = [&templates](const std::string& name, const std::string& currency, int price,
                                     const std::string& templateName, const std::vector<int>& costumes) {
@@ -105,27 +104,27 @@ TEST(ShippedData, TheCataloguesHoldTheFixedIdsWithEverythingTheShopsNeed) {
 TEST(ShippedData, TheCostumeAndDanceTablesAreTheGamesOwn) {
     engine::Log log;
     const auto costumes =
-        game::CostumeConfig::LoadTable(engine::Application::AssetPath("catalogue/costumes.json"), log);
+        game::LoadCostumeCatalogue(engine::Application::AssetPath("catalogue/costumes.json"), log);
     const std::vector<std::tuple<int, std::string, int>> expectedCostumes = {
         {0, "costume-empty", 10},  {1, "costume-headphones", 10}, {2, "costume-superhero", 20},
         {3, "costume-pirate", 30}, {4, "costume-bumblebee", 30},  {5, "costume-disco", 50},
         {6, "costume-witch", 30},  {7, "costume-pumpkin", 30},
     };
-    ASSERT_EQ(costumes.size(), expectedCostumes.size());
-    for (std::size_t i = 0; i < costumes.size(); ++i) {
-        EXPECT_EQ(std::make_tuple(costumes[i].Id, costumes[i].NameKey, costumes[i].Price),
-                  expectedCostumes[i]);
+    ASSERT_EQ(costumes.Size(), expectedCostumes.size());
+    for (std::size_t i = 0; i < costumes.Size(); ++i) {
+        const game::CostumeConfig& c = costumes.Records()[i];
+        EXPECT_EQ(std::make_tuple(c.Id, c.NameKey, c.Price), expectedCostumes[i]);
     }
     const auto dances =
-        game::DanceConfig::LoadTable(engine::Application::AssetPath("catalogue/dances.json"), log);
+        game::LoadDanceCatalogue(engine::Application::AssetPath("catalogue/dances.json"), log);
     const std::vector<std::tuple<int, std::string, std::string, int, std::string>> expectedDances = {
         {0, "pomble-dance", "dancePomble", 0, "Candy"},    {1, "swing-dance", "danceSwing", 10, "Candy"},
         {2, "tango-dance", "danceTango", 10, "Candy"},     {3, "hype-dance", "danceHype", 10, "Candy"},
         {4, "shuffle-dance", "danceShuffle", 10, "Candy"}, {5, "line-dance", "danceLine", 10, "Candy"},
     };
-    ASSERT_EQ(dances.size(), expectedDances.size());
-    for (std::size_t i = 0; i < dances.size(); ++i) {
-        const game::DanceConfig& d = dances[i];
+    ASSERT_EQ(dances.Size(), expectedDances.size());
+    for (std::size_t i = 0; i < dances.Size(); ++i) {
+        const game::DanceConfig& d = dances.Records()[i];
         EXPECT_EQ(std::make_tuple(d.Id, d.NameKey, d.Animation, d.Price, d.Currency), expectedDances[i]);
     }
     EXPECT_TRUE(log.GetLines().empty());
@@ -150,11 +149,11 @@ TEST(ShippedData, EveryLanguageTranslatesEveryTextAndNothingElse) {
         EXPECT_EQ(translated, ids) << code;
     }
     for (const game::CostumeConfig& costume :
-         game::CostumeConfig::LoadTable(engine::Application::AssetPath("catalogue/costumes.json"), log)) {
+         game::LoadCostumeCatalogue(engine::Application::AssetPath("catalogue/costumes.json"), log)) {
         EXPECT_TRUE(ids.count(costume.NameKey)) << costume.NameKey;
     }
     for (const game::DanceConfig& dance :
-         game::DanceConfig::LoadTable(engine::Application::AssetPath("catalogue/dances.json"), log)) {
+         game::LoadDanceCatalogue(engine::Application::AssetPath("catalogue/dances.json"), log)) {
         EXPECT_TRUE(ids.count(dance.NameKey)) << dance.NameKey;
     }
     for (const char* id : {"version", "level-small", "n-b-pomble-wants-play-game-with you",

@@ -1,5 +1,7 @@
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
@@ -7,6 +9,7 @@
 #include "game/Misc/BestieManager.h"
 #include "game/Misc/CostumeManager.h"
 #include "game/Misc/DanceManager.h"
+#include "game/Misc/LevelManager.h"
 #include "game/Misc/Localisation/LocalisationManager.h"
 #include "game/Misc/PombleManager.h"
 #include "support/AssetOverride.h"
@@ -90,7 +93,7 @@ TEST(CollectionKeys, APetAddedToTheCatalogueGetsItsKeysAndThePlayersChoicesStay)
     game.Restart(60.0);
 
     engine::Store& after = game.Store();
-    EXPECT_EQ(Hub().GetPombleManager().Pombles.size(), 17u);
+    EXPECT_EQ(Hub().GetPombleManager().Pombles.Size(), 17u);
     EXPECT_EQ(Stored(after, "Pomble_16"), "0");
     EXPECT_EQ(Stored(after, "PombleViewed_16"), "0");
     EXPECT_EQ(Stored(after, "Pomble_4"), "1");
@@ -294,6 +297,98 @@ TEST(Dances, OwnershipAndAnimations) {
     store.SetInt("EquippedDance", 4);
     EXPECT_TRUE(dances.IsEquipped(4));
     EXPECT_EQ(dances.GetEquippedDance(), 4);
+}
+
+struct CatalogueCase {
+    const char* file;
+    const char* list;
+    const char* owner;
+    const char* item;
+    std::function<std::size_t()> size;
+};
+
+std::vector<CatalogueCase> Catalogues() {
+    return {
+        {"catalogue/pets.json", "pets", "PombleManager", "pet",
+         [] { return Hub().GetPombleManager().Pombles.Size(); }},
+        {"catalogue/besties.json", "besties", "BestieManager", "bestie",
+         [] { return Hub().GetBestieManager().Besties.Size(); }},
+        {"catalogue/costumes.json", "costumes", "CostumeManager", "costume",
+         [] { return std::size_t(Hub().GetCostumeManager().getCostumeLength()); }},
+        {"catalogue/dances.json", "dances", "DanceManager", "dance",
+         [] { return std::size_t(Hub().GetDanceManager().GetNumberOfDances()); }},
+    };
+}
+
+TEST(CollectionCatalogues, ARecordOutOfOrderIsLeftOutAndNamed) {
+    for (const CatalogueCase& c : Catalogues()) {
+        std::ifstream shipped(engine::Application::AssetPath(c.file));
+        nlohmann::json catalogue = nlohmann::json::parse(shipped);
+        const std::size_t shippedSize = catalogue[c.list].size();
+        nlohmann::json stray = catalogue[c.list].back();
+        stray["id"] = 40;
+        catalogue[c.list].push_back(stray);
+        testing_support::AssetOverride assets;
+        assets.Write(c.file, catalogue.dump());
+        GameHarness game;
+        EXPECT_EQ(c.size(), shippedSize) << c.file;
+        EXPECT_TRUE(
+            game.Log().Contains(std::string("[") + c.owner + "] " + c.item + " 40 is out of order in "))
+            << c.file;
+    }
+}
+
+TEST(CollectionCatalogues, AnUnreadableCatalogueIsLoggedAndTheHomeStillOpens) {
+    for (const CatalogueCase& c : Catalogues()) {
+        testing_support::AssetOverride assets;
+        assets.Write(c.file, "{\"" + std::string(c.list) + "\": [");
+        GameHarness game;
+        game.Store().SetString("TutorialCompleted", "true");
+        game.Restart(60.0);
+        game.Wait(3.0);
+        EXPECT_EQ(game.Command("scene"), "scn_master\n") << c.file;
+        EXPECT_EQ(c.size(), 0u) << c.file;
+        EXPECT_TRUE(game.Log().Contains(std::string("[") + c.owner + "] no " + c.list + ": ")) << c.file;
+        EXPECT_TRUE(game.Log().Contains(c.file + std::string(" is not valid JSON: "))) << c.file;
+    }
+}
+
+TEST(CollectionQueries, AnIdTheCataloguesLackReadsEmptyAndNeverThrows) {
+    GameHarness game;
+    const game::PombleManager& pets = Hub().GetPombleManager();
+    const game::BestieManager& besties = Hub().GetBestieManager();
+    const game::CostumeManager& costumes = Hub().GetCostumeManager();
+    const game::DanceManager& dances = Hub().GetDanceManager();
+    for (const int id : {-1, 99, std::numeric_limits<int>::max()}) {
+        EXPECT_EQ(pets.GetName(id), "") << id;
+        EXPECT_EQ(pets.GePombleType(id), "") << id;
+        EXPECT_EQ(pets.GetPrice(id), 0) << id;
+        EXPECT_EQ(pets.GetPombleTemplate(id), "") << id;
+        EXPECT_TRUE(pets.GetCompatibleCostumes(id).empty()) << id;
+        EXPECT_EQ(besties.GetName(id), "") << id;
+        EXPECT_EQ(besties.GetBestieType(id), "") << id;
+        EXPECT_EQ(besties.GetPrice(id), 0) << id;
+        EXPECT_EQ(besties.GetBestieTemplate(id), "") << id;
+        EXPECT_EQ(costumes.GetName(id), "") << id;
+        EXPECT_EQ(costumes.GetPrice(id), 0) << id;
+        EXPECT_EQ(costumes.GetCostumeTemplate(id, 1), "CostumeEmpty") << id;
+        EXPECT_EQ(dances.GetName(id), "") << id;
+        EXPECT_EQ(dances.GetPrice(id), 0) << id;
+        EXPECT_EQ(dances.GetDanceType(id), "") << id;
+        EXPECT_EQ(dances.GetAnimation(id), "") << id;
+    }
+}
+
+TEST(Costumes, BuyingACostumeTheWardrobeLacksDoesNothing) {
+    GameHarness game;
+    engine::Store& store = game.Store();
+    store.SetInt("Candy", 100);
+    game::CostumeManager& costumes = Hub().GetCostumeManager();
+    costumes.TryToPurchaseCostume(99);
+    EXPECT_EQ(store.GetInt("Candy"), 100);
+    EXPECT_FALSE(store.HasKey("Costume_99"));
+    EXPECT_EQ(costumes.GetCostumeToBePurchased(), -1);
+    EXPECT_TRUE(game.Log().Contains("[CostumeManager] no costume 99 to buy"));
 }
 
 } // namespace

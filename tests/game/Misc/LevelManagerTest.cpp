@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "game/Misc/AppManager.h"
 #include "game/Misc/LevelManager.h"
@@ -102,6 +103,31 @@ TEST_F(LevelManagerTest, RewardAndThresholdTablesMatchTheLevels) {
     EXPECT_EQ(Levels().GetCandyReward(19), 3);
     EXPECT_EQ(Levels().GetCandyReward(20), 5);
     EXPECT_EQ(Levels().GetTopLevel(), 20);
+}
+
+TEST_F(LevelManagerTest, ALevelTheTablesLackReadsNothingAndNeverThrows) {
+    for (const int level : {-1, 0, 21, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        EXPECT_EQ(Levels().GetLevelXP(level), 0) << level;
+        EXPECT_EQ(Levels().GetIceCreamReward(level), 0) << level;
+        EXPECT_EQ(Levels().GetCandyReward(level), 0) << level;
+        if (level != 0) {
+            EXPECT_EQ(Levels().GetUnlockArray(level), (game::LevelManager::UnlockTriple{-1, -1, -1}))
+                << level;
+        }
+    }
+}
+
+// The start brings a damaged level back into the tables; one written later is read into them.
+TEST_F(LevelManagerTest, XpForALevelWrittenOutsideTheTablesSinceTheStart) {
+    SetLevel(std::numeric_limits<int>::max(), 100);
+    Levels().UpdateXP(10);
+    EXPECT_EQ(Levels().GetCurrentXP(), 110) << "read as the top level, where XP only grows";
+    EXPECT_FALSE(Levels().updateLevel);
+
+    SetLevel(-5, 70);
+    Levels().UpdateXP(10);
+    EXPECT_EQ(Levels().GetCurrentPlayerLevel(), 2) << "read as level 1, whose next threshold is 75";
+    EXPECT_EQ(Levels().GetCurrentXP(), 5);
 }
 
 } // namespace

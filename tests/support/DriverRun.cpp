@@ -1,0 +1,27 @@
+#include "support/DriverRun.h"
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sys/wait.h>
+
+namespace testing_support {
+
+DriverRun RunScript(const TempDir& dir, const std::string& script, const std::string& options) {
+    const std::filesystem::path file = dir / "script.txt";
+    std::ofstream(file) << script;
+    const std::string command = std::string(POMBLE_EXECUTABLE) + " --headless --data-dir " +
+                                (dir / "data").string() + " --seed 3 " + options + " --script " +
+                                file.string() + " 2>" + (dir / "errors.txt").string();
+    DriverRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
+        run.out += buffer.data();
+    }
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+} // namespace testing_support

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "support/TempDir.h"
+
+namespace testing_support {
+
+// What the real executable printed on standard output, and how it ended.
+struct DriverRun {
+    std::string out;
+    int exitCode = 0;
+};
+
+// Runs the real executable headless on a script, its save in `dir`/data, as a player's bug
+// report would; standard error goes to `dir`/errors.txt.
+DriverRun RunScript(const TempDir& dir, const std::string& script, const std::string& options);
+
+} // namespace testing_support
