@@ -170,18 +170,21 @@ void BuildPopUps(engine::SceneManager& scenes, engine::Transform& canvas, UIMana
     ui.wakeUpPopUp = &TwoChoicePopUp(
         scenes, canvas, "wakeUpPopUp", "wake-up-question", "wake-up-yes", "wake-up-no",
         [home] { home->WakeUpAndSwitchMainScreen(); }, [home] { home->ExitWakeUpPopUp(); });
+    ui.popUps.push_back(ui.wakeUpPopUp);
     engine::GameObject*& tired = ui.pombleCantDanceTiredPopUp;
     tired = &TwoChoicePopUp(
         scenes, canvas, "pombleCantDanceTiredPopUp", "too-tired-to-dance", "go-to-bedroom", "not-now",
         [&tired] { tired->GetComponent<PombleCantDanceTired>()->OnGoToBedroom(); },
         [&tired] { tired->GetComponent<PombleCantDanceTired>()->OnClose(); });
     tired->AddComponent<PombleCantDanceTired>();
+    ui.popUps.push_back(tired);
     engine::GameObject*& hungry = ui.pombleCantDanceHungryPopUp;
     hungry = &TwoChoicePopUp(
         scenes, canvas, "pombleCantDanceHungryPopUp", "too-hungry-to-dance", "go-to-kitchen", "not-now",
         [&hungry] { hungry->GetComponent<PombleCantDanceHungry>()->OnGoToKitchen(); },
         [&hungry] { hungry->GetComponent<PombleCantDanceHungry>()->OnClose(); });
     hungry->AddComponent<PombleCantDanceHungry>();
+    ui.popUps.push_back(hungry);
 }
 
 void BuildSpeechBubbles(engine::SceneManager& scenes, engine::Transform& canvas, UIManager& ui) {

@@ -78,7 +78,7 @@ TEST(UIManager, LeavingTheBedroomWakesThePetAndSwitchesItsTimer) {
 TEST(UIManager, TheBedroomButtonsAskBeforeWakingASleepingPet) {
     HomeHarness game({"store set isSleeping string isSleeping"});
     game.Command("click HungerScreenButton");
-    EXPECT_EQ(game.Screen(), "SleepScreen\n");
+    EXPECT_EQ(game.Screen(), "SleepScreen wakeUpPopUp\n");
     EXPECT_EQ(game.Command("active wakeUpPopUp"), "true\n");
     game.Command("click wakeUpPopUpNo");
     EXPECT_EQ(game.Command("active wakeUpPopUp"), "false\n");
