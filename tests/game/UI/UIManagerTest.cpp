@@ -18,14 +18,14 @@ game::UIManager& Home() {
 TEST(UIManager, AnAwakePetOpensThePlayRoom) {
     HomeHarness awake;
     EXPECT_EQ(awake.Screen(), "HappyScreen\n");
-    EXPECT_EQ(awake.Command("active zzz"), "false\n");
+    EXPECT_EQ(awake.Command("active MasterCanvas/zzz"), "false\n");
     EXPECT_EQ(engine::Camera::Main()->GetGameObject().GetName(), "PlayRoomCamera");
 }
 
 TEST(UIManager, ASleepingPetOpensTheBedroom) {
     HomeHarness asleep({"store set isSleeping string isSleeping"});
     EXPECT_EQ(asleep.Screen(), "SleepScreen\n");
-    EXPECT_EQ(asleep.Command("active zzz"), "true\n");
+    EXPECT_EQ(asleep.Command("active MasterCanvas/zzz"), "true\n");
     EXPECT_EQ(engine::Camera::Main()->GetGameObject().GetName(), "BedroomCamera");
     EXPECT_TRUE(game::AppManager::instance->GetMeterManager().IsSleeping());
 }
@@ -175,7 +175,7 @@ TEST(UIManager, AnAwakePetAwayLongerThanTheIdleTimeIsPutToBedInTheBedroom) {
     game.Command("background 1200");
     EXPECT_EQ(game.Screen(), "SleepScreen\n");
     EXPECT_TRUE(game::AppManager::instance->GetMeterManager().IsSleeping());
-    EXPECT_EQ(game.Command("active zzz"), "true\n");
+    EXPECT_EQ(game.Command("active MasterCanvas/zzz"), "true\n");
 }
 
 } // namespace
