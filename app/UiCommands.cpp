@@ -1,10 +1,15 @@
 #include "app/UiCommands.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/HeadlessDriver.h"
 #include "app/ObjectFinder.h"
 #include "app/ScreenBounds.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 
 namespace app {
@@ -23,6 +28,15 @@ std::string Escaped(const std::string& text) {
         }
     }
     return escaped;
+}
+
+// "x y w h" in whole screen units, the corners rounded so that x + w is the right edge.
+std::string Format(const engine::Rect& rect) {
+    const long left = std::lround(rect.x);
+    const long bottom = std::lround(rect.y);
+    return std::to_string(left) + ' ' + std::to_string(bottom) + ' ' +
+           std::to_string(std::lround(rect.Max().x) - left) + ' ' +
+           std::to_string(std::lround(rect.Max().y) - bottom);
 }
 
 ObjectFinder Finder(HeadlessDriver& driver) {
@@ -65,6 +79,54 @@ Answer ReadText(HeadlessDriver& driver, const Arguments& a, std::ostream& out) {
     return std::nullopt;
 }
 
+Answer PrintRect(HeadlessDriver& driver, const Arguments& a, std::ostream& out) {
+    if (a.rest.empty()) {
+        return "rect wants an object name";
+    }
+    const ObjectFinder::Match match = Finder(driver).FindActive(a.rest);
+    if (!match.error.empty()) {
+        return match.error;
+    }
+    if (match.object == nullptr) {
+        return "no active object " + a.rest;
+    }
+    std::optional<engine::Rect> rect = ScreenBounds::OfUiObject(*match.object);
+    if (!rect) {
+        rect = ScreenBounds::OfWorldObject(driver.GetSession().GetApplication(), *match.object);
+    }
+    if (!rect) {
+        return a.rest + " is neither on a shown canvas nor seen by the main camera";
+    }
+    out << Format(*rect) << '\n';
+    return std::nullopt;
+}
+
+// A button's name, or its full path when other active objects share the name, so that every line
+// is something `click` takes.
+std::string ClickableName(const ObjectFinder& finder, const engine::GameObject& button) {
+    return finder.FindAll(button.GetName(), false).size() == 1 ? button.GetName()
+                                                               : ObjectFinder::PathOf(button);
+}
+
+Answer ListButtons(HeadlessDriver& driver, std::ostream& out) {
+    const ObjectFinder finder = Finder(driver);
+    std::vector<std::string> names;
+    for (const engine::Button* button : engine::EventSystem::ReachableButtons()) {
+        names.push_back(ClickableName(finder, button->GetGameObject()));
+    }
+    std::ranges::sort(names);
+    for (const std::string& name : names) {
+        out << name << '\n';
+    }
+    return std::nullopt;
+}
+
+// The back key, fed for one frame as the window feeds Esc.
+Answer PressBack(HeadlessDriver& driver) {
+    driver.RunFrame([](engine::Input& input) { input.FeedBackButton(); });
+    return std::nullopt;
+}
+
 Answer Screenshot(HeadlessDriver& driver, const Arguments& a) {
     if (a.rest.empty()) {
         return "screenshot wants a file name";
@@ -87,6 +149,11 @@ void RegisterUiCommands(HeadlessDriver& driver) {
                     [&driver](const Arguments& a, std::ostream& out) { return Click(driver, a, out); });
     driver.Register("text",
                     [&driver](const Arguments& a, std::ostream& out) { return ReadText(driver, a, out); });
+    driver.Register("rect",
+                    [&driver](const Arguments& a, std::ostream& out) { return PrintRect(driver, a, out); });
+    driver.Register("buttons",
+                    [&driver](const Arguments&, std::ostream& out) { return ListButtons(driver, out); });
+    driver.Register("back", [&driver](const Arguments&, std::ostream&) { return PressBack(driver); });
     driver.Register("screenshot",
                     [&driver](const Arguments& a, std::ostream&) { return Screenshot(driver, a); });
 }
