@@ -5,9 +5,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "app/UiCommands.h"
 #include "app/HomeCommands.h"
+#include "app/ObjectFinder.h"
 #include "app/SettleCommand.h"
+#include "app/UiCommands.h"
 #include "engine/clock/ManualClock.h"
 #include "engine/core/SceneManager.h"
 
@@ -201,9 +202,12 @@ void HeadlessDriver::RegisterBuiltins() {
         if (a.rest.empty()) {
             return "active wants an object name";
         }
-        const engine::GameObject* object =
-            _session.GetApplication().GetSceneManager().FindByName(a.rest, true);
-        out << (object != nullptr && object->IsActiveInHierarchy() ? "true" : "false") << '\n';
+        const ObjectFinder::Match match =
+            ObjectFinder(_session.GetApplication().GetSceneManager()).FindActive(a.rest);
+        if (!match.error.empty()) {
+            return match.error;
+        }
+        out << (match.object != nullptr ? "true" : "false") << '\n';
         return std::nullopt;
     });
     Register("store", [this](const Arguments& a, std::ostream& out) -> std::optional<std::string> {

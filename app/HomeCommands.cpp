@@ -23,6 +23,9 @@ void RegisterHomeCommands(HeadlessDriver& driver) {
             if (!home->GetCurrentAdditionalScreenName().empty()) {
                 out << ' ' << home->GetCurrentAdditionalScreenName();
             }
+            for (const std::string& popUp : home->GetOpenPopUpNames()) {
+                out << ' ' << popUp;
+            }
             out << '\n';
             return std::nullopt;
         });

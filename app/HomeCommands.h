@@ -4,7 +4,7 @@ namespace app {
 
 class HeadlessDriver;
 
-// The driver's `screen` command: the home's current room and open overlay.
+// The driver's `screen` command: the home's current room, open overlay and open popups.
 void RegisterHomeCommands(HeadlessDriver& driver);
 
 } // namespace app

@@ -4,7 +4,8 @@ namespace app {
 
 class HeadlessDriver;
 
-// The driver's commands that reach the screen: click NAME, text NAME, screenshot FILE.
+// The driver's commands that reach the screen: click NAME, text NAME, rect NAME, buttons, back,
+// screenshot FILE.
 void RegisterUiCommands(HeadlessDriver& driver);
 
 } // namespace app

@@ -24,6 +24,10 @@ struct Rect {
     bool Contains(glm::vec2 point) const {
         return point.x >= x && point.x <= x + width && point.y >= y && point.y <= y + height;
     }
+    // The smallest rectangle holding both.
+    Rect Union(const Rect& other) const {
+        return FromMinMax(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
+    }
     Rect Intersect(const Rect& other) const {
         const glm::vec2 low = glm::max(Min(), other.Min());
         const glm::vec2 high = glm::max(low, glm::min(Max(), other.Max()));

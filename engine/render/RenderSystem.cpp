@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/WorldRenderer.h"
 
@@ -41,6 +42,13 @@ void RenderSystem::DrawCamera(const Camera& camera, Renderer& renderer) {
     if (camera.clearWithColor) {
         renderer.FillRect(pixels, camera.backgroundColor);
     }
+    CollectDrawn(camera);
+    for (const Drawn& drawn : _drawn) {
+        drawn.renderer->Draw(camera, renderer, _scratch);
+    }
+}
+
+void RenderSystem::CollectDrawn(const Camera& camera) {
     const glm::mat4 worldToCamera = camera.GetWorldToCameraMatrix();
     _drawn.clear();
     for (const WorldRenderer* world : WorldRenderer::Enabled()) {
@@ -63,9 +71,27 @@ void RenderSystem::DrawCamera(const Camera& camera, Renderer& renderer) {
         }
         return a.distance > b.distance;
     });
+}
+
+std::optional<Rect> RenderSystem::MeasureOnScreen(const Camera& camera,
+                                                  const std::function<bool(const WorldRenderer&)>& measured) {
+    NullRenderer nowhere;
+    CollectDrawn(camera);
+    std::optional<Rect> bounds;
     for (const Drawn& drawn : _drawn) {
-        drawn.renderer->Draw(camera, renderer, _scratch);
+        drawn.renderer->Draw(camera, nowhere, _scratch);
+        if (!measured(*drawn.renderer)) {
+            continue;
+        }
+        if (const std::optional<Rect> shown = drawn.renderer->GetScreenBounds(camera)) {
+            bounds = bounds ? bounds->Union(*shown) : *shown;
+        }
     }
+    if (!bounds) {
+        return std::nullopt;
+    }
+    const Rect seen = bounds->Intersect(camera.GetPixelRect());
+    return seen.width > 0.0f && seen.height > 0.0f ? std::optional<Rect>(seen) : std::nullopt;
 }
 
 // Whether a sphere (in camera space) lies wholly to one side of the camera's view.

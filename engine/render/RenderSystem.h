@@ -4,10 +4,12 @@
 #include <functional>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/app/FrameSystem.h"
+#include "engine/render/Rect.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Vertex.h"
 
@@ -34,6 +36,11 @@ public:
     bool Screenshot(const std::filesystem::path& file, std::string& error);
     // The off-screen renderer, made on first use; nothing (and `error`) when it cannot be made.
     Renderer* GetOffscreen(std::string& error);
+    // Where the world renderers picked by `measured` show on the screen as the camera sees them
+    // now, cut to its view; nothing when none of them is seen. The camera's whole pass is drawn
+    // nowhere first, as a frame would draw it, so that rigs pose the meshes they move.
+    std::optional<Rect> MeasureOnScreen(const Camera& camera,
+                                        const std::function<bool(const WorldRenderer&)>& measured);
 
 private:
     struct Drawn {
@@ -42,6 +49,8 @@ private:
     };
 
     void DrawCamera(const Camera& camera, Renderer& renderer);
+    // What the camera sees, into `_drawn`, in drawing order.
+    void CollectDrawn(const Camera& camera);
     static bool IsOutsideView(const Camera& camera, const glm::vec3& centre, float radius);
 
     Renderer* _output = nullptr;

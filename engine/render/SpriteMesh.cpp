@@ -85,24 +85,32 @@ bool SpriteMesh::IsUprightRectangle(const std::vector<Vertex>& screen) const {
     return true;
 }
 
-void SpriteMesh::Draw(const Camera& camera, Renderer& renderer, std::vector<Vertex>& scratch) const {
+const Sprite* SpriteMesh::Resolve() const {
     if (_resolvedName != sprite) {
         _resolvedName = sprite;
         _resolved = SpriteLibrary::Shared().Find(sprite);
     }
-    if (_resolved == nullptr || _vertices.empty() || color.a <= 0.0f) {
-        return;
-    }
+    return _resolved == nullptr || _vertices.empty() || color.a <= 0.0f ? nullptr : _resolved;
+}
+
+bool SpriteMesh::Project(const Camera& camera, std::vector<Vertex>& screen) const {
     const glm::mat4 toCamera = camera.GetWorldToCameraMatrix() * GetTransform().GetLocalToWorldMatrix();
     const Rect pixels = camera.GetPixelRect();
-    scratch.clear();
+    screen.clear();
     for (std::size_t i = 0; i < _vertices.size(); ++i) {
         const glm::vec3 cameraPoint = glm::vec3(toCamera * glm::vec4(_vertices[i], 1.0f));
         if (!camera.orthographic && cameraPoint.z < camera.nearClipPlane) {
-            return;
+            return false;
         }
         const glm::vec3 v = camera.CameraToViewport(cameraPoint);
-        scratch.push_back({{pixels.x + v.x * pixels.width, pixels.y + v.y * pixels.height}, color, _uvs[i]});
+        screen.push_back({{pixels.x + v.x * pixels.width, pixels.y + v.y * pixels.height}, color, _uvs[i]});
+    }
+    return true;
+}
+
+void SpriteMesh::Draw(const Camera& camera, Renderer& renderer, std::vector<Vertex>& scratch) const {
+    if (Resolve() == nullptr || !Project(camera, scratch)) {
+        return;
     }
     if (IsUprightRectangle(scratch)) {
         const glm::vec2 low = scratch.front().position;
@@ -118,6 +126,24 @@ void SpriteMesh::Draw(const Camera& camera, Renderer& renderer, std::vector<Vert
         return;
     }
     renderer.DrawTriangles(_resolved->picture.get(), scratch, VisibleIndices());
+}
+
+std::optional<Rect> SpriteMesh::GetScreenBounds(const Camera& camera) const {
+    std::vector<Vertex> screen;
+    if (Resolve() == nullptr || !Project(camera, screen)) {
+        return std::nullopt;
+    }
+    const std::vector<int>& shown = VisibleIndices();
+    if (shown.empty()) {
+        return std::nullopt;
+    }
+    glm::vec2 low = screen[static_cast<std::size_t>(shown.front())].position;
+    glm::vec2 high = low;
+    for (const int index : shown) {
+        low = glm::min(low, screen[static_cast<std::size_t>(index)].position);
+        high = glm::max(high, screen[static_cast<std::size_t>(index)].position);
+    }
+    return Rect::FromMinMax(low, high);
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,14 @@ public:
     }
 
     void Draw(const Camera& camera, Renderer& renderer, std::vector<Vertex>& scratch) const override;
+    // Around the cells that show something of the picture.
+    std::optional<Rect> GetScreenBounds(const Camera& camera) const override;
 
 private:
+    // The picture, or nothing when there is nothing to draw.
+    const Sprite* Resolve() const;
+    // The grid's vertices on the screen, into `screen`; false when one lies behind the camera.
+    bool Project(const Camera& camera, std::vector<Vertex>& screen) const;
     // The grid's cells with something to show in the picture, as triangle indices.
     const std::vector<int>& VisibleIndices() const;
     // The grid on the screen is an upright rectangle with evenly spaced vertices: nothing bends it,

@@ -1,8 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
-
-#include <array>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
@@ -41,41 +39,68 @@ float SpriteRenderer::GetBoundingRadius() const {
     return glm::length(farthest) * std::max({scale.x, scale.y, scale.z});
 }
 
-void SpriteRenderer::Draw(const Camera& camera, Renderer& renderer, std::vector<Vertex>& scratch) const {
-    const Sprite* resolved = Resolve();
-    if (resolved == nullptr || color.a <= 0.0f) {
-        return;
-    }
+std::optional<SpriteRenderer::Corners> SpriteRenderer::ProjectCorners(const Camera& camera) const {
     const glm::vec2 extent = GetWorldSize();
     const glm::vec2 low = -pivot * extent;
     const glm::vec2 high = (1.0f - pivot) * extent;
-    const std::array<glm::vec2, 4> local{glm::vec2(low.x, low.y), glm::vec2(high.x, low.y),
-                                         glm::vec2(high.x, high.y), glm::vec2(low.x, high.y)};
-    const float u0 = flipX ? 1.0f : 0.0f;
-    const float u1 = 1.0f - u0;
-    const float v0 = flipY ? 0.0f : 1.0f; // the picture's bottom row
-    const float v1 = 1.0f - v0;
-    const std::array<glm::vec2, 4> uvs{glm::vec2(u0, v0), glm::vec2(u1, v0), glm::vec2(u1, v1),
-                                       glm::vec2(u0, v1)};
-
+    const Corners local{glm::vec2(low.x, low.y), glm::vec2(high.x, low.y), glm::vec2(high.x, high.y),
+                        glm::vec2(low.x, high.y)};
     const glm::mat4 worldToCamera = camera.GetWorldToCameraMatrix();
     const Transform& transform = GetTransform();
     const glm::mat4 localToWorld = transform.GetLocalToWorldMatrix();
     const glm::vec3 centre = glm::vec3(worldToCamera * glm::vec4(transform.GetPosition(), 1.0f));
     const glm::vec3 scale = transform.GetLossyScale();
     const Rect pixels = camera.GetPixelRect();
-    scratch.clear();
+    Corners onScreen;
     for (std::size_t i = 0; i < local.size(); ++i) {
         const glm::vec3 cameraPoint =
             billboard ? centre + glm::vec3(local[i].x * scale.x, local[i].y * scale.y, 0.0f)
                       : glm::vec3(worldToCamera * localToWorld * glm::vec4(local[i], 0.0f, 1.0f));
         if (!camera.orthographic && cameraPoint.z < camera.nearClipPlane) {
-            return;
+            return std::nullopt;
         }
         const glm::vec3 v = camera.CameraToViewport(cameraPoint);
-        scratch.push_back({{pixels.x + v.x * pixels.width, pixels.y + v.y * pixels.height}, color, uvs[i]});
+        onScreen[i] = {pixels.x + v.x * pixels.width, pixels.y + v.y * pixels.height};
+    }
+    return onScreen;
+}
+
+void SpriteRenderer::Draw(const Camera& camera, Renderer& renderer, std::vector<Vertex>& scratch) const {
+    const Sprite* resolved = Resolve();
+    if (resolved == nullptr || color.a <= 0.0f) {
+        return;
+    }
+    const std::optional<Corners> corners = ProjectCorners(camera);
+    if (!corners) {
+        return;
+    }
+    const float u0 = flipX ? 1.0f : 0.0f;
+    const float u1 = 1.0f - u0;
+    const float v0 = flipY ? 0.0f : 1.0f; // the picture's bottom row
+    const float v1 = 1.0f - v0;
+    const Corners uvs{glm::vec2(u0, v0), glm::vec2(u1, v0), glm::vec2(u1, v1), glm::vec2(u0, v1)};
+    scratch.clear();
+    for (std::size_t i = 0; i < corners->size(); ++i) {
+        scratch.push_back({(*corners)[i], color, uvs[i]});
     }
     renderer.DrawTriangles(resolved->picture.get(), scratch, QuadIndices);
+}
+
+std::optional<Rect> SpriteRenderer::GetScreenBounds(const Camera& camera) const {
+    if (Resolve() == nullptr || color.a <= 0.0f) {
+        return std::nullopt;
+    }
+    const std::optional<Corners> corners = ProjectCorners(camera);
+    if (!corners) {
+        return std::nullopt;
+    }
+    glm::vec2 low = corners->front();
+    glm::vec2 high = corners->front();
+    for (const glm::vec2& corner : *corners) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    return Rect::FromMinMax(low, high);
 }
 
 } // namespace engine

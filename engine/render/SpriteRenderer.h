@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <glm/vec2.hpp>
+#include <optional>
 #include <string>
 
 #include "engine/render/Color.h"
@@ -26,9 +28,15 @@ public:
     glm::vec2 GetWorldSize() const;
     float GetBoundingRadius() const override;
     void Draw(const Camera& camera, Renderer& renderer, std::vector<Vertex>& scratch) const override;
+    std::optional<Rect> GetScreenBounds(const Camera& camera) const override;
 
 private:
+    using Corners = std::array<glm::vec2, 4>;
+
     const Sprite* Resolve() const;
+    // The quad's corners on the screen (lower left, lower right, upper right, upper left of the
+    // sprite); nothing when a corner lies behind the camera.
+    std::optional<Corners> ProjectCorners(const Camera& camera) const;
 
     mutable const Sprite* _resolved = nullptr;
     mutable std::string _resolvedName;

@@ -24,6 +24,10 @@ const std::vector<WorldRenderer*>& WorldRenderer::Enabled() {
     return EnabledRenderers();
 }
 
+std::optional<Rect> WorldRenderer::GetScreenBounds(const Camera&) const {
+    return std::nullopt;
+}
+
 glm::vec3 WorldRenderer::GetSortPoint() const {
     return GetTransform().GetPosition();
 }

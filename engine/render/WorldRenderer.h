@@ -1,9 +1,11 @@
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/render/Rect.h"
 #include "engine/render/Vertex.h"
 
 namespace engine {
@@ -26,6 +28,9 @@ public:
     virtual float GetBoundingRadius() const;
     // Draws as seen by the camera. `scratch` is reusable storage for the vertices.
     virtual void Draw(const Camera& camera, Renderer& renderer, std::vector<Vertex>& scratch) const = 0;
+    // The screen rectangle around what Draw would show as seen by the camera, not cut to its view;
+    // nothing when it would show nothing. Renderers that draw no picture of their own have none.
+    virtual std::optional<Rect> GetScreenBounds(const Camera& camera) const;
 
     void OnEnable() override;
     void OnDisable() override;

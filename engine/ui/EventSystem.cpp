@@ -1,10 +1,12 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTree.h"
@@ -41,6 +43,27 @@ bool IsShown(const GameObject* object) {
     return found;
 }
 
+struct ShownButton {
+    Button* button;
+    glm::vec2 centre; // on the screen
+};
+
+// The shown, interactable buttons in draw order. Collected before any is hit-tested, since a hit
+// test walks the tree too.
+std::vector<ShownButton> ShownButtons() {
+    std::vector<ShownButton> shown;
+    UiTree::Walk([&](GameObject& object, const glm::mat4& toScreen, const std::optional<Rect>&) {
+        auto* button = object.GetComponent<Button>();
+        const auto* rect = object.GetComponent<RectTransform>();
+        if (button != nullptr && rect != nullptr && button->IsActiveAndEnabled() &&
+            button->IsInteractable()) {
+            shown.push_back(
+                {button, glm::vec2(toScreen * glm::vec4(rect->GetLocalRect().Center(), 0.0f, 1.0f))});
+        }
+    });
+    return shown;
+}
+
 } // namespace
 
 Graphic* EventSystem::RaycastTopmost(glm::vec2 point) {
@@ -67,19 +90,31 @@ Graphic* EventSystem::RaycastTopmost(glm::vec2 point) {
     return topmost;
 }
 
-bool EventSystem::PressBackButton() {
-    Button* topmost = nullptr;
-    UiTree::Walk([&](GameObject& object, const glm::mat4&, const std::optional<Rect>&) {
-        if (auto* button = object.GetComponent<Button>(); button != nullptr && button->isBackButton &&
-                                                          button->IsActiveAndEnabled() &&
-                                                          button->IsInteractable()) {
-            topmost = button;
+PressHandler* EventSystem::PressHandlerAt(glm::vec2 point) {
+    Graphic* hit = RaycastTopmost(point);
+    GameObject* owner = nullptr;
+    return hit != nullptr ? FindHandler<PressHandler>(&hit->GetGameObject(), owner) : nullptr;
+}
+
+std::vector<Button*> EventSystem::ReachableButtons() {
+    const Rect screen{0.0f, 0.0f, Canvas::ReferenceWidth, Canvas::ReferenceHeight};
+    std::vector<Button*> reachable;
+    for (const ShownButton& shown : ShownButtons()) {
+        if (screen.Contains(shown.centre) && PressHandlerAt(shown.centre) == shown.button) {
+            reachable.push_back(shown.button);
         }
-    });
-    if (topmost == nullptr) {
+    }
+    return reachable;
+}
+
+bool EventSystem::PressBackButton() {
+    const std::vector<Button*> reachable = ReachableButtons();
+    const auto topmost = std::find_if(reachable.rbegin(), reachable.rend(),
+                                      [](const Button* button) { return button->isBackButton; });
+    if (topmost == reachable.rend()) {
         return false;
     }
-    topmost->Press();
+    (*topmost)->Press();
     return true;
 }
 
@@ -170,9 +205,7 @@ void EventSystem::Release(glm::vec2 position) {
         }
     } else if (_pressHandler != nullptr && IsShown(_pressObject)) {
         _pressHandler->OnPointerUp(_event);
-        Graphic* hit = RaycastTopmost(position);
-        GameObject* releasedOn = nullptr;
-        if (hit != nullptr && FindHandler<PressHandler>(&hit->GetGameObject(), releasedOn) == _pressHandler) {
+        if (PressHandlerAt(position) == _pressHandler) {
             _pressHandler->OnPointerClick(_event);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 #include <optional>
+#include <vector>
 
 #include "engine/app/FrameSystem.h"
 #include "engine/ui/PointerEvent.h"
@@ -9,6 +10,7 @@
 namespace engine {
 
 class Application;
+class Button;
 class GameObject;
 class Graphic;
 
@@ -26,7 +28,14 @@ public:
 
     // The topmost raycast target under a screen point, or nothing.
     static Graphic* RaycastTopmost(glm::vec2 point);
-    // The topmost shown back button, clicked by the back key.
+    // What a press at a screen point goes to: the first enabled press handler at the topmost
+    // raycast target or above it; nothing when the point is bare.
+    static PressHandler* PressHandlerAt(glm::vec2 point);
+    // The shown, interactable buttons that a press at their centre would click (none covered by
+    // what lies above them, none off the screen), in draw order.
+    static std::vector<Button*> ReachableButtons();
+    // The topmost reachable back button, clicked by the back key. A popup that covers the screen
+    // without a back button of its own waits for an answer: nothing below it is pressed.
     static bool PressBackButton();
 
     void BeginFrame() override;

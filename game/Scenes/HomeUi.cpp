@@ -114,6 +114,12 @@ void BindPopUps(const engine::ScreenBinding& screen, UIManager& ui) {
     ui.pombleCantDanceHungryPopUp =
         BindTwoChoicePopUp(screen, "pombleCantDanceHungryPopUp", &PombleCantDanceHungry::OnGoToKitchen,
                            &PombleCantDanceHungry::OnClose);
+    for (engine::GameObject* popUp :
+         {ui.wakeUpPopUp, ui.pombleCantDanceTiredPopUp, ui.pombleCantDanceHungryPopUp}) {
+        if (popUp != nullptr) {
+            ui.popUps.push_back(popUp);
+        }
+    }
 }
 
 void BindSpeechBubbles(const engine::ScreenBinding& screen, UIManager& ui) {

@@ -248,6 +248,16 @@ engine::GameObject* UIManager::OverlayFor(const std::string& screenName) const {
     return nullptr;
 }
 
+std::vector<std::string> UIManager::GetOpenPopUpNames() const {
+    std::vector<std::string> open;
+    for (const engine::GameObject* popUp : popUps) {
+        if (popUp != nullptr && popUp->IsActiveInHierarchy()) {
+            open.push_back(popUp->GetName());
+        }
+    }
+    return open;
+}
+
 void UIManager::ClosePopUpUI(bool playSound) {
     if (playSound) {
         Sounds().PopUpClosed();

@@ -44,6 +44,8 @@ public:
     const std::string& GetCurrentMainScreenName() const { return currentMainScreenName; }
     const std::string& GetCurrentAdditionalScreenName() const { return currentAdditionalScreenName; }
     bool NoPopUpsOpen() const { return currentAdditionalScreenName.empty(); }
+    // The popups shown now, by object name, bottom first.
+    std::vector<std::string> GetOpenPopUpNames() const;
     // The first-run tutorial's step, or -1 while no tutorial runs in this scene (the home has no
     // tutorial yet).
     int GetTutorialStep() const { return -1; }
@@ -98,6 +100,7 @@ public:
     engine::GameObject* wakeUpPopUp = nullptr;
     engine::GameObject* pombleCantDanceTiredPopUp = nullptr;
     engine::GameObject* pombleCantDanceHungryPopUp = nullptr;
+    std::vector<engine::GameObject*> popUps; // every popup root, in drawing order
 
     engine::GameObject* happyMeter = nullptr;
     engine::GameObject* bestieMeter = nullptr;

@@ -83,6 +83,36 @@ TEST(HeadlessDriver, AnswersAndErrors) {
     EXPECT_NE(text.find("error: store set int wants a 32-bit integer"), std::string::npos) << text;
 }
 
+TEST(HeadlessDriver, NamesTakePathsAndANameOfSeveralObjectsIsAnError) {
+    TempDir dir;
+    ASSERT_EQ(RunScript(dir, "store set TutorialCompleted string true\n", "").exitCode, 0);
+    const DriverRun run = RunScript(dir,
+                                    "wait 3\nrect Backdrop\nactive PlayRoom/Backdrop\n"
+                                    "click RoomButtons/meterPanel/SleepScreenButton\n"
+                                    "click meterPanel/SleepScreenButton\nscreen\nrect MasterCanvas//zzz\n",
+                                    "");
+    EXPECT_EQ(run.out, "true\nok\nSleepScreen\n");
+    EXPECT_EQ(run.exitCode, 2);
+    std::ifstream errors(dir / "errors.txt");
+    const std::string text(std::istreambuf_iterator<char>(errors), {});
+    EXPECT_EQ(text,
+              "error: Backdrop matches 5 objects: Bedroom/Backdrop, DiscoRoom/Backdrop, Kitchen/Backdrop, "
+              "PlayRoom/Backdrop, Wardrobe/Backdrop\n"
+              "error: no active UI object RoomButtons/meterPanel/SleepScreenButton\n"
+              "error: the path MasterCanvas//zzz has an empty name in it\n");
+}
+
+TEST(HeadlessDriver, BackClosesTheSettingsAndTheButtonsComeBack) {
+    TempDir dir;
+    ASSERT_EQ(RunScript(dir, "store set TutorialCompleted string true\n", "").exitCode, 0);
+    const DriverRun run =
+        RunScript(dir, "wait 3\nclick SettingsButton\nbuttons\nback\nscreen\nbuttons\nback\nscreen\n", "");
+    EXPECT_EQ(run.exitCode, 0);
+    const std::string roomButtons = "BestieScreenButton\nCustomizationScreenButton\nHappyScreenButton\n"
+                                    "HungerScreenButton\nSettingsButton\nSleepScreenButton\n";
+    EXPECT_EQ(run.out, "ok\nSettingsCloseButton\nHappyScreen\n" + roomButtons + "HappyScreen\n");
+}
+
 TEST(HeadlessDriver, BadOptionsAreRefused) {
     TempDir dir;
     EXPECT_EQ(RunScript(dir, "", "--clock yesterday").exitCode, 2);

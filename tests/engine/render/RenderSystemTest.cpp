@@ -129,4 +129,56 @@ TEST_F(RenderSystemTest, AnUnbentSpriteMeshIsDrawnAsOnePicture) {
     EXPECT_EQ(recorder.calls[0].indexCount, 6u);
 }
 
+// Measuring puts the picked renderers where drawing would, cut to the camera's view.
+TEST_F(RenderSystemTest, MeasuringFindsWhereThePickedRenderersShow) {
+    engine::SpriteRenderer& measured = AddSprite("ui/icon_sound", {0, 0, 0}, 0);
+    measured.size = {2, 2};
+    AddSprite("ui/icon_music", {3, 3, 0}, 0).size = {2, 2};
+    const engine::Camera& camera = *engine::Camera::Enabled().front();
+    const auto picked = [&](const engine::WorldRenderer& renderer) { return &renderer == &measured; };
+
+    const std::optional<engine::Rect> bounds = render->MeasureOnScreen(camera, picked);
+    ASSERT_TRUE(bounds.has_value());
+    const glm::vec3 low = camera.WorldToScreenPoint({-1, -1, 0});
+    const glm::vec3 high = camera.WorldToScreenPoint({1, 1, 0});
+    EXPECT_NEAR(bounds->x, low.x, 1e-2f);
+    EXPECT_NEAR(bounds->y, low.y, 1e-2f);
+    EXPECT_NEAR(bounds->Max().x, high.x, 1e-2f);
+    EXPECT_NEAR(bounds->Max().y, high.y, 1e-2f);
+
+    // Half off the left edge, only the half on the screen counts.
+    measured.GetTransform().SetPosition(camera.ScreenToWorldPoint({0, 960, 10}));
+    const std::optional<engine::Rect> cut = render->MeasureOnScreen(camera, picked);
+    ASSERT_TRUE(cut.has_value());
+    EXPECT_NEAR(cut->x, 0.0f, 1e-2f);
+    EXPECT_NEAR(cut->width, (high.x - low.x) / 2, 1e-1f);
+
+    // Behind the camera, or invisible, it shows nowhere.
+    measured.GetTransform().SetPosition({0, 0, -20});
+    EXPECT_FALSE(render->MeasureOnScreen(camera, picked).has_value());
+    measured.GetTransform().SetPosition({0, 0, 0});
+    measured.color.a = 0.0f;
+    EXPECT_FALSE(render->MeasureOnScreen(camera, picked).has_value());
+}
+
+TEST_F(RenderSystemTest, MeasuringASpriteMeshFollowsItsMovedVertices) {
+    engine::GameObject& object = ui.Scenes().CreateObject("Body");
+    auto& mesh = object.AddComponent<engine::SpriteMesh>();
+    mesh.sprite = "splash/logo";
+    mesh.SetGrid(4, 3, {2, 1.5f});
+    const engine::Camera& camera = *engine::Camera::Enabled().front();
+    const auto picked = [](const engine::WorldRenderer&) { return true; };
+    const std::optional<engine::Rect> atRest = render->MeasureOnScreen(camera, picked);
+    ASSERT_TRUE(atRest.has_value());
+    EXPECT_NEAR(atRest->x, camera.WorldToScreenPoint({-1, -0.75f, 0}).x, 1e-2f);
+
+    for (int column = 0; column <= 4; ++column) {
+        mesh.VertexAt(column, 3).y += 0.5f; // the whole top edge pulled up
+    }
+    const std::optional<engine::Rect> stretched = render->MeasureOnScreen(camera, picked);
+    ASSERT_TRUE(stretched.has_value());
+    EXPECT_NEAR(stretched->Max().y, camera.WorldToScreenPoint({0, 1.25f, 0}).y, 1e-2f);
+    EXPECT_NEAR(stretched->y, atRest->y, 1e-2f);
+}
+
 } // namespace

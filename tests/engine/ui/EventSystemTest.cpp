@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestScene.h"
@@ -108,6 +109,58 @@ TEST(EventSystemTest, TheBackKeyClicksTheTopmostBackButton) {
     ui.Frame([](engine::Input& input) { input.FeedBackButton(); });
     EXPECT_EQ(upper, 1);
     EXPECT_EQ(lower, 1);
+}
+
+TEST(EventSystemTest, TheBackKeyWaitsWhileAPopUpWithoutABackButtonCoversTheScreen) {
+    UiTestScene ui;
+    int closes = 0;
+    ui.CountingButton("Close", {0, 0, 100, 100}, closes).isBackButton = true;
+    engine::RectTransform& question = ui.Element("Question", {0, 0, 1080, 1920});
+    question.GetGameObject().AddComponent<engine::Image>();
+    ui.Frame([](engine::Input& input) { input.FeedBackButton(); });
+    EXPECT_EQ(closes, 0);
+    question.GetGameObject().SetActive(false);
+    ui.Frame([](engine::Input& input) { input.FeedBackButton(); });
+    EXPECT_EQ(closes, 1);
+}
+
+TEST(EventSystemTest, OnlyButtonsAPressAtTheirCentreWouldClickAreReachable) {
+    struct Case {
+        const char* name;
+        engine::Rect rect;
+        bool interactable;
+        bool covered;
+        bool reachable;
+    };
+    const Case cases[] = {
+        {"shown", {100, 100, 200, 200}, true, false, true},
+        {"switched off", {100, 100, 200, 200}, false, false, false},
+        {"under a panel", {100, 100, 200, 200}, true, true, false},
+        {"its centre off the screen", {1000, 100, 200, 200}, true, false, false},
+    };
+    for (const Case& c : cases) {
+        UiTestScene ui;
+        int clicks = 0;
+        engine::Button& button = ui.CountingButton("Button", c.rect, clicks);
+        button.SetInteractable(c.interactable);
+        engine::RectTransform& cover = ui.Element("Cover", {0, 0, 400, 400});
+        cover.GetGameObject().AddComponent<engine::Image>();
+        cover.GetGameObject().SetActive(c.covered);
+        const std::vector<engine::Button*> reachable = engine::EventSystem::ReachableButtons();
+        EXPECT_EQ(reachable.size() == 1 && reachable[0] == &button, c.reachable) << c.name;
+    }
+}
+
+TEST(EventSystemTest, AButtonScrolledOutOfItsMaskIsNotReachable) {
+    UiTestScene ui;
+    engine::RectTransform& view = ui.Element("View", {100, 100, 200, 200});
+    view.GetGameObject().AddComponent<engine::RectMask>();
+    int clicks = 0;
+    ui.CountingButton("Inside", {0, 0, 200, 100}, clicks, &view.GetTransform());
+    ui.CountingButton("Outside", {0, 400, 200, 100}, clicks, &view.GetTransform());
+    const std::vector<engine::Button*> reachable = engine::EventSystem::ReachableButtons();
+    ASSERT_EQ(reachable.size(), 1u);
+    EXPECT_EQ(reachable[0]->GetGameObject().GetName(), "Inside");
 }
 
 } // namespace

@@ -18,14 +18,14 @@ game::UIManager& Home() {
 TEST(UIManager, AnAwakePetOpensThePlayRoom) {
     HomeHarness awake;
     EXPECT_EQ(awake.Screen(), "HappyScreen\n");
-    EXPECT_EQ(awake.Command("active zzz"), "false\n");
+    EXPECT_EQ(awake.Command("active MasterCanvas/zzz"), "false\n");
     EXPECT_EQ(engine::Camera::Main()->GetGameObject().GetName(), "PlayRoomCamera");
 }
 
 TEST(UIManager, ASleepingPetOpensTheBedroom) {
     HomeHarness asleep({"store set isSleeping string isSleeping"});
     EXPECT_EQ(asleep.Screen(), "SleepScreen\n");
-    EXPECT_EQ(asleep.Command("active zzz"), "true\n");
+    EXPECT_EQ(asleep.Command("active MasterCanvas/zzz"), "true\n");
     EXPECT_EQ(engine::Camera::Main()->GetGameObject().GetName(), "BedroomCamera");
     EXPECT_TRUE(game::AppManager::instance->GetMeterManager().IsSleeping());
 }
@@ -78,7 +78,7 @@ TEST(UIManager, LeavingTheBedroomWakesThePetAndSwitchesItsTimer) {
 TEST(UIManager, TheBedroomButtonsAskBeforeWakingASleepingPet) {
     HomeHarness game({"store set isSleeping string isSleeping"});
     game.Command("click HungerScreenButton");
-    EXPECT_EQ(game.Screen(), "SleepScreen\n");
+    EXPECT_EQ(game.Screen(), "SleepScreen wakeUpPopUp\n");
     EXPECT_EQ(game.Command("active wakeUpPopUp"), "true\n");
     game.Command("click wakeUpPopUpNo");
     EXPECT_EQ(game.Command("active wakeUpPopUp"), "false\n");
@@ -175,7 +175,7 @@ TEST(UIManager, AnAwakePetAwayLongerThanTheIdleTimeIsPutToBedInTheBedroom) {
     game.Command("background 1200");
     EXPECT_EQ(game.Screen(), "SleepScreen\n");
     EXPECT_TRUE(game::AppManager::instance->GetMeterManager().IsSleeping());
-    EXPECT_EQ(game.Command("active zzz"), "true\n");
+    EXPECT_EQ(game.Command("active MasterCanvas/zzz"), "true\n");
 }
 
 } // namespace
