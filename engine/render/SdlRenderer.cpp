@@ -269,10 +269,13 @@ void SdlRenderer::DrawTriangles(const Picture* picture, std::span<const Vertex> 
     if (texture != nullptr && DrawAsQuads(*picture, texture, opaque, indices)) {
         return;
     }
+    const bool opaqueColours =
+        std::all_of(_scratch.begin(), _scratch.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
     if (texture != nullptr) {
-        const bool allOpaque = opaque && std::all_of(_scratch.begin(), _scratch.end(),
-                                                     [](const SDL_Vertex& v) { return v.color.a == 255; });
-        SDL_SetTextureBlendMode(texture, allOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(texture, opaque && opaqueColours ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    } else {
+        // Untextured triangles take the draw blend mode, which an opaque fill may have switched off.
+        SDL_SetRenderDrawBlendMode(_renderer, opaqueColours ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     if (!_software || texture == nullptr) {
         SDL_RenderGeometry(_renderer, texture, _scratch.data(), static_cast<int>(_scratch.size()),
