@@ -32,6 +32,7 @@ GaugeParts BindGauge(const engine::ScreenBinding& screen, const std::string& nam
     gauge.label = screen.Get<engine::Text>(name + "Label");
     gauge.slider = screen.Get<engine::Image>(name + "Fill");
     gauge.animator = screen.Get<engine::Animator>(name + "Body");
+    gauge.warningMark = screen.Find(name + "Alert");
     return {root, screen.Find(name + "Glow")};
 }
 

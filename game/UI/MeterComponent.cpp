@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Misc/AppManager.h"
@@ -29,8 +30,12 @@ void MeterComponent::UpdateSlider() {
     if (slider != nullptr) {
         slider->SetFillAmount(static_cast<float>(value) / 100.0f);
     }
+    const bool low = value < _warningThresholdPercentage;
+    if (warningMark != nullptr) {
+        warningMark->SetActive(EnableWarningAnimation && low);
+    }
     if (EnableWarningAnimation) {
-        ShowWarning(value < _warningThresholdPercentage);
+        ShowWarning(low);
     }
     if (value != _previousValue && label != nullptr) {
         label->SetText(std::to_string(value) + "%");

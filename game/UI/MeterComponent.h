@@ -41,6 +41,8 @@ public:
     engine::Text* label = nullptr;
     engine::Image* slider = nullptr;
     engine::Animator* animator = nullptr;
+    // Shown while the warning is: the shake alone is easy to miss.
+    engine::GameObject* warningMark = nullptr;
     bool EnableWarningAnimation = false;
 
 protected:

@@ -77,6 +77,8 @@ TEST_F(MeterGaugesTest, ShowTheValueAndWarnBelowThirtyWhileAwake) {
         const game::MeterComponent& gauge = Gauge(c.gauge);
         EXPECT_EQ(gauge.label->GetText(), c.label);
         EXPECT_FLOAT_EQ(gauge.slider->GetFillAmount(), static_cast<float>(c.value) / 100.0f);
+        ASSERT_NE(gauge.warningMark, nullptr);
+        EXPECT_EQ(gauge.warningMark->IsActiveSelf(), std::string(c.state) == "Warning"); // in colour too
         // The state holds frame after frame.
         for (int frame = 0; frame < 90; ++frame) {
             game.RunFrames(1);
