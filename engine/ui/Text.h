@@ -34,6 +34,7 @@ public:
     void SetAlignment(Alignment alignment);
     Alignment GetAlignment() const { return _alignment; }
     void SetLineSpacing(float lineSpacing);
+    const TextLayout::Settings& GetSettings() const { return _settings; }
 
     // The lines as they are laid out in the current rectangle.
     int GetLineCount();

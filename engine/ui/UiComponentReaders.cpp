@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/SwipePager.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextSizeGroup.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -262,6 +263,19 @@ void ReadDropdown(GameObject& object, ScreenFields& fields) {
                   [&dropdown](GameObject& target) { dropdown.captionText = target.GetComponent<Text>(); });
 }
 
+void ReadTextSizeGroup(GameObject& object, ScreenFields& fields) {
+    TextSizeGroup& group = ScreenLoader::GetOrAdd<TextSizeGroup>(object);
+    if (fields.IsReload()) {
+        fields.Strings("labels");
+        return;
+    }
+    fields.LinkEach("labels", [&group](GameObject& target) {
+        if (auto* label = target.GetComponent<Text>()) {
+            group.Add(*label);
+        }
+    });
+}
+
 void ReadMask(GameObject& object, ScreenFields&) {
     ScreenLoader::GetOrAdd<RectMask>(object);
 }
@@ -280,6 +294,7 @@ void RegisterUiComponentReaders(ScreenLoader& loader) {
     loader.RegisterComponent("image", ReadImage);
     loader.RegisterComponent("label", ReadLabel);
     loader.RegisterComponent("mask", ReadMask);
+    loader.RegisterComponent("textSizeGroup", ReadTextSizeGroup);
     loader.RegisterComponent("button", ReadButton);
     loader.RegisterComponent("toggleGroup", ReadToggleGroup);
     loader.RegisterComponent("toggle", ReadToggle);

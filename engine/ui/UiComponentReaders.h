@@ -6,7 +6,7 @@ class ScreenLoader;
 
 // Teaches the loader the engine's own interface components: "canvas", "image", "label",
 // "button", "toggle", "toggleGroup", "horizontalLayout", "verticalLayout", "gridLayout",
-// "pager", "scrollView", "dropdown", "mask" and "animator".
+// "pager", "scrollView", "dropdown", "mask", "textSizeGroup" and "animator".
 void RegisterUiComponentReaders(ScreenLoader& loader);
 
 } // namespace engine

@@ -17,6 +17,14 @@ struct LanguageLook {
     float lineSpacing = 0.0f;
 };
 
+// A language's font in the weight the label was given, so titles stay bold in every language.
+std::string InWeightOf(const std::string& font, const std::string& current) {
+    constexpr std::string_view Bold = ":bold";
+    const bool currentIsBold = current.find(Bold) != std::string::npos;
+    const bool hasStyle = font.find(':') != std::string::npos;
+    return currentIsBold && !hasStyle ? font + std::string(Bold) : font;
+}
+
 bool WrapsWords(const std::string& language) {
     return language != "ja-JP" && language != "zh-CN" && language != "zh-TW" && language != "ko-KR";
 }
@@ -49,7 +57,7 @@ void SetLocalisedText::UpdateText() {
         look = {jpFont.empty() ? texts->defaultFontJP : jpFont, jpSize, jpOffsetX, jpLineSpacing};
     }
     if (!look.font.empty()) {
-        label->SetFont(look.font);
+        label->SetFont(InWeightOf(look.font, label->GetFont()));
     }
     if (look.size > 0.0f) {
         const int size = static_cast<int>(std::lround(look.size));

@@ -98,3 +98,20 @@ TEST(SetLocalisedText, RefillsOnEachShowingWithoutMovingTheLabelTwice) {
 }
 
 } // namespace
+
+namespace {
+
+// Titles and buttons are bold in every language: the language's own font keeps the label's weight.
+TEST(SetLocalisedText, ABoldLabelStaysBoldInEveryLanguage) {
+    for (const char* language : {"en-US", "fr-FR", "ja-JP"}) {
+        GameHarness game;
+        UseTables(game, language);
+        engine::GameObject& label = MakeLabel(game, false);
+        engine::Text& text = *label.GetComponent<engine::Text>();
+        text.SetFont(engine::FontLibrary::BoldFamily);
+        label.GetComponent<game::SetLocalisedText>()->UpdateText();
+        EXPECT_NE(text.GetFont().find(":bold"), std::string::npos) << language << ": " << text.GetFont();
+    }
+}
+
+} // namespace
