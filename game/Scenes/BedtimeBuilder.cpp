@@ -14,12 +14,12 @@
 namespace game {
 namespace {
 
-// Depths just in front of the backdrop, back to front: blinds, lamp, night; the characters
-// stand well in front of them all.
-constexpr float BlindsDepth = 0.04f;
-constexpr float LampDepth = 0.03f;
+// Depths just in front of the backdrop, back to front: lamp, blinds, night, so that the night
+// darkens the lamp and the blinds with the room; the characters stand well in front of them all.
+constexpr float LampDepth = 0.02f;
 constexpr float LampLightDepth = 0.025f;
-constexpr float NightDepth = 0.02f;
+constexpr float BlindsDepth = 0.03f;
+constexpr float NightDepth = 0.05f;
 
 float InFrontOfBackdrop(float depth) {
     return HomeLayout::Get().backdropZ - depth;
