@@ -30,6 +30,8 @@ public:
 
     T* Get() const { return Resolve(ObjectSlots::Find(_id)); }
     operator T*() const { return Get(); }
+    // Whether the target is there; unlike a read, this needs no complete T.
+    explicit operator bool() const { return ObjectSlots::Find(_id) != nullptr; }
     T* operator->() const {
         T* target = Get();
         assert(target != nullptr);
@@ -41,6 +43,7 @@ public:
     bool operator==(const Handle& other) const { return _id == other._id; }
     // What the handle reads now is that pointer: a gone target equals nullptr.
     bool operator==(T* other) const { return Get() == other; }
+    bool operator==(std::nullptr_t) const { return !*this; }
 
     ObjectSlots::Id GetId() const { return _id; }
 
