@@ -44,7 +44,7 @@ constexpr std::array<RoomButton, 5> RoomButtons{{
 }};
 
 engine::GameObject& Counter(engine::SceneManager& scenes, engine::Transform& panel, const std::string& name,
-                            float x, const std::string& icon, engine::Text*& label) {
+                            float x, const std::string& icon, engine::Handle<engine::Text>& label) {
     engine::RectTransform& pill =
         UiKit::Element(scenes, name, panel, TopLeft, TopLeft, {x, -40.0f}, {300.0f, 100.0f});
     UiKit::Picture(pill, "home/ui/counter_pill");
@@ -170,13 +170,13 @@ void BuildPopUps(engine::SceneManager& scenes, engine::Transform& canvas, UIMana
     ui.wakeUpPopUp = &TwoChoicePopUp(
         scenes, canvas, "wakeUpPopUp", "wake-up-question", "wake-up-yes", "wake-up-no",
         [home] { home->WakeUpAndSwitchMainScreen(); }, [home] { home->ExitWakeUpPopUp(); });
-    engine::GameObject*& tired = ui.pombleCantDanceTiredPopUp;
+    engine::Handle<engine::GameObject>& tired = ui.pombleCantDanceTiredPopUp;
     tired = &TwoChoicePopUp(
         scenes, canvas, "pombleCantDanceTiredPopUp", "too-tired-to-dance", "go-to-bedroom", "not-now",
         [&tired] { tired->GetComponent<PombleCantDanceTired>()->OnGoToBedroom(); },
         [&tired] { tired->GetComponent<PombleCantDanceTired>()->OnClose(); });
     tired->AddComponent<PombleCantDanceTired>();
-    engine::GameObject*& hungry = ui.pombleCantDanceHungryPopUp;
+    engine::Handle<engine::GameObject>& hungry = ui.pombleCantDanceHungryPopUp;
     hungry = &TwoChoicePopUp(
         scenes, canvas, "pombleCantDanceHungryPopUp", "too-hungry-to-dance", "go-to-kitchen", "not-now",
         [&hungry] { hungry->GetComponent<PombleCantDanceHungry>()->OnGoToKitchen(); },
@@ -186,7 +186,7 @@ void BuildPopUps(engine::SceneManager& scenes, engine::Transform& canvas, UIMana
 
 void BuildSpeechBubbles(engine::SceneManager& scenes, engine::Transform& canvas, UIManager& ui) {
     const auto bubble = [&](const std::string& name, glm::vec2 position, glm::vec2 size, int fontSize,
-                            engine::Text*& text) -> engine::GameObject* {
+                            engine::Handle<engine::Text>& text) -> engine::GameObject* {
         engine::RectTransform& element = UiKit::Element(scenes, name, canvas, Top, Top, position, size);
         UiKit::Panel(element, "ui/panel").raycastTarget = false;
         text = &UiKit::Label(UiKit::Element(scenes, name + "Text", element.GetTransform(), Centre, Centre,
