@@ -3,12 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "game/GameData/Config/BestieConfig.h"
-
-namespace engine {
-class AudioSource;
-}
 
 namespace game {
 
@@ -47,7 +45,7 @@ public:
     std::vector<BestieConfig> Besties;
 
 private:
-    engine::AudioSource* aS = nullptr;
+    engine::Handle<engine::AudioSource> aS;
 };
 
 } // namespace game

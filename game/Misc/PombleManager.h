@@ -5,13 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "game/GameData/Config/PombleConfig.h"
 #include "game/GameData/Config/PombleVoice.h"
-
-namespace engine {
-class AudioSource;
-}
 
 namespace game {
 
@@ -64,8 +62,8 @@ private:
     static std::string DescriptionKey(const std::string& name);
     const PombleVoice* EquippedVoice() const;
 
-    engine::AudioSource* aS = nullptr;
-    engine::AudioSource* squishLoopAS = nullptr;
+    engine::Handle<engine::AudioSource> aS;
+    engine::Handle<engine::AudioSource> squishLoopAS;
     int lastSoundI = -2;
 };
 
