@@ -36,7 +36,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     // Navigation
     void SwitchMainScreen(const std::string& screenName);
