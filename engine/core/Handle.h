@@ -39,7 +39,8 @@ public:
     }
     T& operator*() const { return *operator->(); }
 
-    // The same target, or both none; handles of two gone targets differ.
+    // Compares ids: the same target, or both none. Handles to two different targets that are
+    // both gone still differ.
     bool operator==(const Handle& other) const { return _id == other._id; }
     // What the handle reads now is that pointer: a gone target equals nullptr.
     bool operator==(T* other) const { return Get() == other; }
