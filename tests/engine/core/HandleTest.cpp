@@ -125,7 +125,8 @@ TEST_F(HandleTest, ASceneLoadClearsHandlesToTheOldSceneButNotToPersistentObjects
     EXPECT_EQ(kept.Get(), &keeper);
 }
 
-TEST_F(HandleTest, ShuttingTheApplicationDownClearsEveryHandle) {
+// Not on the fixture: one application at a time.
+TEST(HandleShutdownTest, ShuttingTheApplicationDownClearsEveryHandle) {
     auto shortLived = std::make_unique<EngineFixture>();
     Handle<GameObject> object;
     Handle<Probe> probe;
