@@ -6,6 +6,13 @@
 
 namespace engine {
 
+Component::Component()
+    : _slotId(ObjectSlots::Take(this)) {}
+
+Component::~Component() {
+    ObjectSlots::Free(_slotId);
+}
+
 Transform& Component::GetTransform() const {
     return _gameObject->GetTransform();
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/core/ObjectSlots.h"
 #include "engine/time/RoutineScheduler.h"
 
 namespace engine {
@@ -17,12 +18,14 @@ class Transform;
 // OnDisable and OnDestroy on the way out.
 class Component {
 public:
-    Component() = default;
-    virtual ~Component() = default;
+    Component();
+    virtual ~Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
     GameObject& GetGameObject() const { return *_gameObject; }
+    // What handles to this component hold.
+    ObjectSlots::Id GetSlotId() const { return _slotId; }
     Transform& GetTransform() const;
     Application& App() const;
 
@@ -60,6 +63,7 @@ private:
     friend class GameObject;
     friend class SceneManager;
 
+    ObjectSlots::Id _slotId;
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
     bool _awoken = false;

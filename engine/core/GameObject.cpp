@@ -5,12 +5,15 @@
 namespace engine {
 
 GameObject::GameObject(SceneManager& sceneManager, Scene& scene, std::string name)
-    : _sceneManager(sceneManager)
+    : _slotId(ObjectSlots::Take(this))
+    , _sceneManager(sceneManager)
     , _scene(&scene)
     , _name(std::move(name))
     , _transform(*this) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    ObjectSlots::Free(_slotId);
+}
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) {

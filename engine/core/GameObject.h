@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ObjectSlots.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -22,6 +23,8 @@ public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
+    // What handles to this object (or its transform) hold.
+    ObjectSlots::Id GetSlotId() const { return _slotId; }
     const std::string& GetName() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     const std::string& GetTag() const { return _tag; }
@@ -110,6 +113,7 @@ private:
         }
     }
 
+    ObjectSlots::Id _slotId;
     SceneManager& _sceneManager;
     Scene* _scene;
     std::string _name;

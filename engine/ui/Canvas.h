@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ public:
 
     int sortingOrder = 0;
     // The camera the canvas belongs to; it is still drawn over the whole screen.
-    Camera* worldCamera = nullptr;
+    Handle<Camera> worldCamera;
 
     // Enabled canvases, bottom first.
     static std::vector<Canvas*> InDrawOrder();

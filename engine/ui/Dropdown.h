@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
 
-class GameObject;
 class Text;
 
 // Shows the chosen option; clicked, it opens the list of options over everything else on its
@@ -16,7 +16,7 @@ class Text;
 class Dropdown final : public Selectable {
 public:
     std::vector<std::string> options;
-    Text* captionText = nullptr;
+    Handle<Text> captionText;
     std::string listSprite = "ui/panel";
     std::string itemSprite = "ui/list_item";
     float itemHeight = 110.0f;
@@ -30,7 +30,7 @@ public:
     void Show();
     void Hide();
     // The option entries while the list is open, top first.
-    const std::vector<GameObject*>& GetItems() const { return _items; }
+    const std::vector<Handle<GameObject>>& GetItems() const { return _items; }
 
     void Start() override;
     void OnDisable() override;
@@ -42,9 +42,9 @@ private:
     GameObject& AddItem(GameObject& list, int index);
 
     int _value = 0;
-    GameObject* _list = nullptr;
-    GameObject* _blocker = nullptr;
-    std::vector<GameObject*> _items;
+    Handle<GameObject> _list;
+    Handle<GameObject> _blocker;
+    std::vector<Handle<GameObject>> _items;
 };
 
 } // namespace engine

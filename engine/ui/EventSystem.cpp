@@ -15,13 +15,12 @@ namespace engine {
 namespace {
 
 // The first enabled component of kind T at the object or above it, and the object carrying it.
-template <class T> T* FindHandler(GameObject* object, GameObject*& owner) {
+template <class T> Component* FindHandler(GameObject* object, GameObject*& owner) {
     for (GameObject* at = object; at != nullptr;) {
         for (const auto& component : at->GetComponents()) {
-            if (auto* handler = dynamic_cast<T*>(component.get());
-                handler != nullptr && component->IsActiveAndEnabled()) {
+            if (dynamic_cast<T*>(component.get()) != nullptr && component->IsActiveAndEnabled()) {
                 owner = at;
-                return handler;
+                return component.get();
             }
         }
         const Transform* parent = at->GetTransform().GetParent();
@@ -93,7 +92,9 @@ Graphic* EventSystem::RaycastTopmost(glm::vec2 point) {
 PressHandler* EventSystem::PressHandlerAt(glm::vec2 point) {
     Graphic* hit = RaycastTopmost(point);
     GameObject* owner = nullptr;
-    return hit != nullptr ? FindHandler<PressHandler>(&hit->GetGameObject(), owner) : nullptr;
+    return hit != nullptr
+               ? dynamic_cast<PressHandler*>(FindHandler<PressHandler>(&hit->GetGameObject(), owner))
+               : nullptr;
 }
 
 std::vector<Button*> EventSystem::ReachableButtons() {
@@ -155,10 +156,14 @@ void EventSystem::Press(glm::vec2 position) {
     _tracking = true;
     _event = PointerEvent{position, position, glm::vec2(0.0f), 0.0f};
     GameObject& object = hit->GetGameObject();
-    _pressHandler = FindHandler<PressHandler>(&object, _pressObject);
-    _dragHandler = FindHandler<DragHandler>(&object, _dragObject);
-    if (_pressHandler != nullptr) {
-        _pressHandler->OnPointerDown(_event);
+    GameObject* pressObject = nullptr;
+    GameObject* dragObject = nullptr;
+    _pressHandler = FindHandler<PressHandler>(&object, pressObject);
+    _dragHandler = FindHandler<DragHandler>(&object, dragObject);
+    _pressObject = pressObject;
+    _dragObject = dragObject;
+    if (PressHandler* handler = PressTarget()) {
+        handler->OnPointerDown(_event);
     }
 }
 
@@ -168,7 +173,8 @@ void EventSystem::Move(glm::vec2 position) {
     }
     _event.delta = position - _event.position;
     _event.position = position;
-    if (_dragHandler == nullptr) {
+    DragHandler* dragHandler = DragTarget();
+    if (dragHandler == nullptr) {
         return;
     }
     if (!IsShown(_dragObject)) {
@@ -181,15 +187,15 @@ void EventSystem::Move(glm::vec2 position) {
     }
     if (!_dragging && glm::distance(position, _event.pressPosition) >= DragThreshold) {
         _dragging = true;
-        if (_pressHandler != nullptr) {
-            _pressHandler->OnPointerUp(_event);
+        if (PressHandler* pressHandler = PressTarget()) {
+            pressHandler->OnPointerUp(_event);
             _pressHandler = nullptr;
         }
         _event.delta = position - _event.pressPosition;
-        _dragHandler->OnBeginDrag(_event);
+        dragHandler->OnBeginDrag(_event);
     }
     if (_dragging && _event.delta != glm::vec2(0.0f)) {
-        _dragHandler->OnDrag(_event);
+        dragHandler->OnDrag(_event);
     }
 }
 
@@ -197,16 +203,16 @@ void EventSystem::Release(glm::vec2 position) {
     _event.delta = position - _event.position;
     _event.position = position;
     if (_dragging) {
-        if (_dragHandler != nullptr && IsShown(_dragObject)) {
+        if (DragHandler* dragHandler = DragTarget(); dragHandler != nullptr && IsShown(_dragObject)) {
             if (_event.delta != glm::vec2(0.0f)) {
-                _dragHandler->OnDrag(_event);
+                dragHandler->OnDrag(_event);
             }
-            _dragHandler->OnEndDrag(_event);
+            dragHandler->OnEndDrag(_event);
         }
-    } else if (_pressHandler != nullptr && IsShown(_pressObject)) {
-        _pressHandler->OnPointerUp(_event);
-        if (PressHandlerAt(position) == _pressHandler) {
-            _pressHandler->OnPointerClick(_event);
+    } else if (PressHandler* pressHandler = PressTarget(); pressHandler != nullptr && IsShown(_pressObject)) {
+        pressHandler->OnPointerUp(_event);
+        if (PressHandlerAt(position) == pressHandler) {
+            pressHandler->OnPointerClick(_event);
         }
     }
     Forget();
@@ -218,10 +224,19 @@ void EventSystem::Scroll(glm::vec2 position, float steps) {
         return;
     }
     GameObject* owner = nullptr;
-    if (ScrollHandler* handler = FindHandler<ScrollHandler>(&hit->GetGameObject(), owner)) {
+    if (auto* handler =
+            dynamic_cast<ScrollHandler*>(FindHandler<ScrollHandler>(&hit->GetGameObject(), owner))) {
         PointerEvent event{position, position, glm::vec2(0.0f), steps};
         handler->OnScroll(event);
     }
+}
+
+PressHandler* EventSystem::PressTarget() const {
+    return dynamic_cast<PressHandler*>(_pressHandler.Get());
+}
+
+DragHandler* EventSystem::DragTarget() const {
+    return dynamic_cast<DragHandler*>(_dragHandler.Get());
 }
 
 void EventSystem::Forget() {

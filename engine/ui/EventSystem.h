@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "engine/app/FrameSystem.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/PointerEvent.h"
 
 namespace engine {
 
 class Application;
 class Button;
-class GameObject;
 class Graphic;
 
 // Routes the primary pointer to the UI at the start of every frame: a press goes to the topmost
@@ -46,13 +46,17 @@ private:
     void Release(glm::vec2 position);
     void Scroll(glm::vec2 position, float steps);
     void Forget();
+    // The handlers of the press, or nothing once their component is gone.
+    PressHandler* PressTarget() const;
+    DragHandler* DragTarget() const;
 
     Application& _app;
     bool _tracking = false;
-    PressHandler* _pressHandler = nullptr;
-    DragHandler* _dragHandler = nullptr;
-    GameObject* _pressObject = nullptr;
-    GameObject* _dragObject = nullptr;
+    // A press may outlive what it pressed.
+    Handle<Component> _pressHandler;
+    Handle<Component> _dragHandler;
+    Handle<GameObject> _pressObject;
+    Handle<GameObject> _dragObject;
     bool _dragging = false;
     PointerEvent _event;
 };

@@ -26,7 +26,7 @@ float ClampAxis(float delta, float low, float high, float viewLow, float viewHig
 } // namespace
 
 RectTransform* ScrollRect::View() const {
-    return viewport != nullptr ? viewport : GetGameObject().GetComponent<RectTransform>();
+    return viewport != nullptr ? viewport.Get() : GetGameObject().GetComponent<RectTransform>();
 }
 
 void ScrollRect::ContentBounds(glm::vec2& low, glm::vec2& high) const {

@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/UiEvent.h"
 
@@ -14,8 +15,8 @@ class RectTransform;
 // the release and slows down; the wheel scrolls it too. The content never leaves the view.
 class ScrollRect final : public Component, public DragHandler, public ScrollHandler {
 public:
-    RectTransform* content = nullptr;
-    RectTransform* viewport = nullptr; // its own rectangle when not set
+    Handle<RectTransform> content;
+    Handle<RectTransform> viewport; // its own rectangle when not set
     bool horizontal = false;
     bool vertical = true;
     bool inertia = true;

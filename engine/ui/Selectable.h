@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/render/Color.h"
 #include "engine/ui/PointerEvent.h"
 
@@ -12,7 +13,7 @@ class Graphic;
 // tint their target graphic while pressed or not interactable.
 class Selectable : public Component, public PressHandler {
 public:
-    Graphic* targetGraphic = nullptr;
+    Handle<Graphic> targetGraphic;
     Color normalTint = Color::White();
     Color pressedTint{0.82f, 0.78f, 0.82f, 1.0f};
     Color disabledTint{0.75f, 0.75f, 0.75f, 0.55f};

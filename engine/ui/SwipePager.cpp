@@ -85,8 +85,11 @@ void SwipePager::GoToPage(int page, bool instant) {
 }
 
 void SwipePager::ShowPageOnToggles() {
-    if (_currentPage < static_cast<int>(pageToggles.size())) {
-        pageToggles[static_cast<std::size_t>(_currentPage)]->SetIsOnWithoutNotify(true);
+    if (_currentPage >= static_cast<int>(pageToggles.size())) {
+        return;
+    }
+    if (Toggle* toggle = pageToggles[static_cast<std::size_t>(_currentPage)]) {
+        toggle->SetIsOnWithoutNotify(true);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/UiEvent.h"
 
@@ -17,8 +18,8 @@ class Toggle;
 // a toggle group) show the current page and turn to their page when clicked.
 class SwipePager final : public Component, public DragHandler {
 public:
-    RectTransform* content = nullptr;
-    std::vector<Toggle*> pageToggles;
+    Handle<RectTransform> content;
+    std::vector<Handle<Toggle>> pageToggles;
     float swipeThreshold = 0.15f;
     // How quickly the content glides to the page: the share of the way covered per second.
     float snapSpeed = 12.0f;

@@ -30,11 +30,13 @@ void TextSizeGroup::LateUpdate() {
 
 bool TextSizeGroup::Changed() const {
     return std::any_of(_members.begin(), _members.end(), [](const Member& member) {
-        return member.label->GetText() != member.shownText || BoxOf(*member.label) != member.shownBox;
+        const Text* label = member.label;
+        return label != nullptr && (label->GetText() != member.shownText || BoxOf(*label) != member.shownBox);
     });
 }
 
 void TextSizeGroup::Resize() {
+    std::erase_if(_members, [](const Member& member) { return member.label == nullptr; });
     int shared = 0;
     bool first = true;
     for (Member& member : _members) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 
@@ -20,7 +21,7 @@ public:
 
 private:
     struct Member {
-        Text* label;
+        Handle<Text> label;
         int minSize;
         int maxSize;
         std::string shownText;

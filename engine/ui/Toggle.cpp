@@ -14,6 +14,10 @@ void Toggle::OnDestroy() {
     SetGroup(nullptr);
 }
 
+ToggleGroup* Toggle::GetGroup() const {
+    return _group;
+}
+
 void Toggle::SetGroup(ToggleGroup* group) {
     if (_group != nullptr) {
         _group->Unregister(*this);

@@ -1,25 +1,25 @@
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
 
-class GameObject;
 class ToggleGroup;
 
 // An on/off switch. `graphic` is shown while on, `offGraphic` while off.
 class Toggle final : public Selectable {
 public:
     UiEvent<bool> onValueChanged;
-    GameObject* graphic = nullptr;
-    GameObject* offGraphic = nullptr;
+    Handle<GameObject> graphic;
+    Handle<GameObject> offGraphic;
 
     bool IsOn() const { return _isOn; }
     // Tells the listeners when the value changes.
     void SetIsOn(bool isOn);
     void SetIsOnWithoutNotify(bool isOn);
-    ToggleGroup* GetGroup() const { return _group; }
+    ToggleGroup* GetGroup() const;
     void SetGroup(ToggleGroup* group);
 
     void Awake() override;
@@ -31,7 +31,7 @@ private:
     void ShowState();
 
     bool _isOn = false;
-    ToggleGroup* _group = nullptr;
+    Handle<ToggleGroup> _group;
 };
 
 } // namespace engine

@@ -7,8 +7,8 @@
 namespace engine {
 
 Toggle* ToggleGroup::GetActiveToggle() const {
-    const auto found =
-        std::find_if(_toggles.begin(), _toggles.end(), [](const Toggle* t) { return t->IsOn(); });
+    const auto found = std::find_if(_toggles.begin(), _toggles.end(),
+                                    [](const Toggle* t) { return t != nullptr && t->IsOn(); });
     return found != _toggles.end() ? *found : nullptr;
 }
 
@@ -24,7 +24,7 @@ void ToggleGroup::Unregister(Toggle& toggle) {
 
 void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool notify) {
     for (Toggle* other : _toggles) {
-        if (other == &toggle || !other->IsOn()) {
+        if (other == nullptr || other == &toggle || !other->IsOn()) {
             continue;
         }
         _switchingOff = other;
@@ -38,8 +38,10 @@ void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool notify) {
 }
 
 void ToggleGroup::OnDestroy() {
-    for (Toggle* toggle : std::vector<Toggle*>(_toggles)) {
-        toggle->SetGroup(nullptr);
+    for (Toggle* toggle : std::vector<Handle<Toggle>>(_toggles)) {
+        if (toggle != nullptr) {
+            toggle->SetGroup(nullptr);
+        }
     }
 }
 

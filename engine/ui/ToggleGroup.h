@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 
@@ -13,7 +14,7 @@ class ToggleGroup final : public Component {
 public:
     bool allowSwitchOff = false;
 
-    const std::vector<Toggle*>& GetToggles() const { return _toggles; }
+    const std::vector<Handle<Toggle>>& GetToggles() const { return _toggles; }
     Toggle* GetActiveToggle() const;
 
     void Register(Toggle& toggle);
@@ -26,7 +27,7 @@ public:
     void OnDestroy() override;
 
 private:
-    std::vector<Toggle*> _toggles;
+    std::vector<Handle<Toggle>> _toggles;
     const Toggle* _switchingOff = nullptr;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/anim/AnimationEventListener.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ public:
     void TongueIn();
 
 private:
-    PombleWibbet* pombleWibbet = nullptr;
+    engine::Handle<PombleWibbet> pombleWibbet;
 };
 
 } // namespace game

@@ -42,7 +42,8 @@ void Bestie::SetUiManager(UIManager* manager) {
     }
 }
 
-void Bestie::SetHome(const std::string& currentRoom, const std::vector<engine::GameObject*>& spots) {
+void Bestie::SetHome(const std::string& currentRoom,
+                     const std::vector<engine::Handle<engine::GameObject>>& spots) {
     _room = &currentRoom;
     _spots = &spots;
 }

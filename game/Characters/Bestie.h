@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 class Animator;
@@ -51,17 +52,18 @@ public:
     void SetUiManager(UIManager* manager);
     // The room and spots of a home run without a screen manager (a test room, another scene).
     // Both must outlive the bestie.
-    void SetHome(const std::string& currentRoom, const std::vector<engine::GameObject*>& spots);
+    void SetHome(const std::string& currentRoom,
+                 const std::vector<engine::Handle<engine::GameObject>>& spots);
 
-    engine::Animator* animator = nullptr;
+    engine::Handle<engine::Animator> animator;
     std::vector<std::string> bedroomAnimations{"bedroomJump_01", "bedroomJump_02"};
     std::vector<std::string> livingroomAnimations{"livingRoomJump_sofa", "livingRoomJump_window",
                                                   "livingRoomJump_wiggle"};
     std::vector<std::string> kitchenAnimations{"kichenJump_01", "kichenJump_02"};
     float timeSinceLastRoomAnimation = 0.0f;
     float roomAnimationCooldown = 14.0f;
-    engine::GameObject* model = nullptr;
-    UIManager* uiManager = nullptr;
+    engine::Handle<engine::GameObject> model;
+    engine::Handle<UIManager> uiManager;
 
 private:
     bool HasHome() const { return _room != nullptr; }
@@ -76,7 +78,7 @@ private:
     void ShowModel(bool shown);
 
     const std::string* _room = nullptr;
-    const std::vector<engine::GameObject*>* _spots = nullptr;
+    const std::vector<engine::Handle<engine::GameObject>>* _spots = nullptr;
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -26,7 +27,7 @@ public:
     // units); a phase below 0 hides them.
     void Pose(float phase, glm::vec2 shift) const;
 
-    std::array<engine::SpriteRenderer*, PieceCount> pieces{};
+    std::array<engine::Handle<engine::SpriteRenderer>, PieceCount> pieces{};
 
 private:
     double startedAt = -1.0;

@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 class GameObject;
@@ -20,7 +21,7 @@ public:
     void Update() override;
 
     float zoomSpeed = 0.5f;
-    engine::GameObject* targetObject = nullptr;
+    engine::Handle<engine::GameObject> targetObject;
     float minScale = 1.0f;
     float maxScale = 2.0f;
 

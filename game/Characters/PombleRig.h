@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/render/WorldRenderer.h"
 #include "game/Characters/PomblePose.h"
 
@@ -55,16 +56,16 @@ public:
               std::vector<engine::Vertex>& scratch) const override;
 
     // Layers on the canvas grid, moved with the body.
-    std::vector<engine::SpriteMesh*> layers;
+    std::vector<engine::Handle<engine::SpriteMesh>> layers;
     // The face and extras, on a pet's rig only.
-    engine::SpriteMesh* eyes = nullptr;
-    engine::SpriteMesh* mouth = nullptr;
-    engine::SpriteMesh* cheeks = nullptr;
-    engine::SpriteRenderer* tear = nullptr;
-    engine::SpriteRenderer* zzz = nullptr;
-    engine::Transform* tongue = nullptr;
-    CrumbBurst* crumbs = nullptr;
-    engine::Transform* shadow = nullptr;
+    engine::Handle<engine::SpriteMesh> eyes;
+    engine::Handle<engine::SpriteMesh> mouth;
+    engine::Handle<engine::SpriteMesh> cheeks;
+    engine::Handle<engine::SpriteRenderer> tear;
+    engine::Handle<engine::SpriteRenderer> zzz;
+    engine::Handle<engine::Transform> tongue;
+    engine::Handle<CrumbBurst> crumbs;
+    engine::Handle<engine::Transform> shadow;
 
 private:
     PomblePose CurrentPose() const;
@@ -73,8 +74,8 @@ private:
     void PoseFace(const PomblePose& pose) const;
     void PoseExtras(const PomblePose& pose) const;
 
-    engine::Animator* animator = nullptr;
-    engine::SkinnedMesh* skinnedMesh = nullptr;
+    engine::Handle<engine::Animator> animator;
+    engine::Handle<engine::SkinnedMesh> skinnedMesh;
     int standingShape = 0;
     int sittingShape = 1;
 };

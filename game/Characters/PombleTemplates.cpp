@@ -70,7 +70,7 @@ CrumbBurst& AddCrumbs(engine::SceneManager& scenes, engine::Transform& model) {
     engine::GameObject& object = scenes.CreateObject("crumbs", &model);
     object.GetTransform().SetLocalPosition({PombleRig::CanvasPoint(MouthPixel), CrumbsDepth});
     CrumbBurst& burst = object.AddComponent<CrumbBurst>();
-    for (engine::SpriteRenderer*& piece : burst.pieces) {
+    for (engine::Handle<engine::SpriteRenderer>& piece : burst.pieces) {
         piece = &AddSprite(scenes, object.GetTransform(), "crumb", "home/pets/crumbs", {160.0f, 96.0f}, 0.0f);
         piece->color.a = 0.0f;
     }

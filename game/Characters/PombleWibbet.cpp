@@ -625,6 +625,14 @@ glm::vec3 PombleWibbet::GetValidMouthPosition() const {
     return parent != nullptr ? parent->TransformPoint(local) : local;
 }
 
+void PombleWibbet::SetUiManager(UIManager* ui) {
+    uiManager = ui;
+}
+
+engine::Animator* PombleWibbet::GetAnimator() const {
+    return animator;
+}
+
 void PombleWibbet::RotateTo(const glm::vec3& targetRot, float speed) {
     targetRotation = targetRot;
     rotationSpeed = speed;

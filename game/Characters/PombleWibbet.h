@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "game/Characters/PombleState.h"
 
 namespace engine {
@@ -76,21 +77,21 @@ public:
     glm::vec3 GetValidMouthPosition() const;
     // Starts an eased turn to local Euler angles (degrees).
     void RotateTo(const glm::vec3& targetRot, float speed);
-    void SetUiManager(UIManager* ui) { uiManager = ui; }
+    void SetUiManager(UIManager* ui);
 
     const std::string& GetMode() const { return mode; }
     PombleState GetDefaultState() const { return defaultState; }
     engine::GameObject* GetCostume() const { return costume; }
-    engine::Animator* GetAnimator() const { return animator; }
+    engine::Animator* GetAnimator() const;
 
     PombleState state = PombleState::Idle;
     bool setStateToDefault = false;
 
     // Parts of the pet's template.
-    engine::GameObject* pombleModel = nullptr; // its children are what SetInvisible hides
-    engine::GameObject* tongue = nullptr;      // optional
-    CrumbBurst* crumbs = nullptr;              // the eating burst; its place marks the mouth
-    engine::GameObject* dropShadow = nullptr;
+    engine::Handle<engine::GameObject> pombleModel; // its children are what SetInvisible hides
+    engine::Handle<engine::GameObject> tongue;      // optional
+    engine::Handle<CrumbBurst> crumbs;              // the eating burst; its place marks the mouth
+    engine::Handle<engine::GameObject> dropShadow;
 
 private:
     Surroundings LookAround() const;
@@ -120,15 +121,15 @@ private:
 
     void TakeCreationPose(std::string_view sceneName);
 
-    engine::Animator* animator = nullptr;
-    Squishable* squishable = nullptr;
-    PinchZoom* pinchZoom = nullptr;
-    TouchAndDrag* touchAndDrag = nullptr;
-    MeterManager* meterManager = nullptr;
-    PombleManager* pombleManager = nullptr;
-    UIManager* uiManager = nullptr;
-    engine::GameObject* costume = nullptr;
-    Costume* wornCostume = nullptr;
+    engine::Handle<engine::Animator> animator;
+    engine::Handle<Squishable> squishable;
+    engine::Handle<PinchZoom> pinchZoom;
+    engine::Handle<TouchAndDrag> touchAndDrag;
+    engine::Handle<MeterManager> meterManager;
+    engine::Handle<PombleManager> pombleManager;
+    engine::Handle<UIManager> uiManager;
+    engine::Handle<engine::GameObject> costume;
+    engine::Handle<Costume> wornCostume;
 
     float stateTimer = 0.0f;
     float stateLength = 0.0f;

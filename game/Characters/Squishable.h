@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 class SkinnedMesh;
@@ -55,8 +56,8 @@ private:
     void DetectFullSquish();
     void WriteWeights();
 
-    engine::SkinnedMesh* skinnedMeshRenderer = nullptr;
-    PombleWibbet* pomble = nullptr;
+    engine::Handle<engine::SkinnedMesh> skinnedMeshRenderer;
+    engine::Handle<PombleWibbet> pomble;
     bool isBeingTouched = false;
     float squishFromTopBlend = RestBlend;
     float squishFromTopWhileSittingBlend = RestBlend;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 class Transform;
@@ -24,7 +25,7 @@ private:
     void PickUp(const engine::Touch& touch);
     void Carry(const engine::Touch& touch);
 
-    engine::Transform* touchedObject = nullptr;
+    engine::Handle<engine::Transform> touchedObject;
     bool skipFrame = false;
 };
 

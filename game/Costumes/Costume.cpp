@@ -8,6 +8,14 @@
 
 namespace game {
 
+engine::Animator* Costume::GetAnimator() const {
+    return animator;
+}
+
+engine::SkinnedMesh* Costume::GetSkinnedMesh() const {
+    return skinnedMeshRenderer;
+}
+
 void Costume::Awake() {
     animator = GetGameObject().GetComponentInChildren<engine::Animator>(true);
     skinnedMeshRenderer = GetGameObject().GetComponentInChildren<engine::SkinnedMesh>(true);

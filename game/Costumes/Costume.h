@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 class Animator;
@@ -26,15 +27,15 @@ public:
     // Hides or shows every child of the animator's object.
     void SetInvisible(bool b);
 
-    engine::Animator* GetAnimator() const { return animator; }
-    engine::SkinnedMesh* GetSkinnedMesh() const { return skinnedMeshRenderer; }
+    engine::Animator* GetAnimator() const;
+    engine::SkinnedMesh* GetSkinnedMesh() const;
 
     int squishFromTopIndex = 0;
     int squishFromTopWhileSittingIndex = 1;
 
 private:
-    engine::Animator* animator = nullptr;
-    engine::SkinnedMesh* skinnedMeshRenderer = nullptr;
+    engine::Handle<engine::Animator> animator;
+    engine::Handle<engine::SkinnedMesh> skinnedMeshRenderer;
 };
 
 } // namespace game

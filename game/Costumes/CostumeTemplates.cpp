@@ -4,6 +4,7 @@
 #include "engine/anim/SkinnedMesh.h"
 #include "engine/app/Application.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/SpriteMesh.h"
 #include "game/Characters/PombleRig.h"
 #include "game/Costumes/Costume.h"
 #include "game/GameData/Config/CostumeConfig.h"

@@ -3,10 +3,10 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/DeviceLanguage.h"
+#include "game/Misc/AnalyticsManager.h"
 #include "game/Misc/BestieManager.h"
 #include "game/Misc/CostumeManager.h"
 #include "game/Misc/DanceManager.h"
-#include "game/Misc/AnalyticsManager.h"
 #include "game/Misc/LevelManager.h"
 #include "game/Misc/Localisation/LocalisationManager.h"
 #include "game/Misc/MeterManager.h"
@@ -14,6 +14,7 @@
 #include "game/Misc/PombleManager.h"
 #include "game/Misc/TimeManager.h"
 #include "game/Misc/UISoundsPlayer.h"
+#include "game/UI/UIManager.h"
 #include "game/Utils/Constants.h"
 
 namespace game {
@@ -154,6 +155,58 @@ void AppManager::InitialiseManagers() {
     timeManager = self.GetComponent<TimeManager>();
     danceManager = self.GetComponent<DanceManager>();
     danceManager->InitialiseDanceKeys();
+}
+
+PlayerDataManager& AppManager::GetPlayerDataManager() const {
+    return *_playerDataManager;
+}
+
+PombleManager& AppManager::GetPombleManager() const {
+    return *pombleManager;
+}
+
+BestieManager& AppManager::GetBestieManager() const {
+    return *bestieManager;
+}
+
+CostumeManager& AppManager::GetCostumeManager() const {
+    return *costumeManager;
+}
+
+DanceManager& AppManager::GetDanceManager() const {
+    return *danceManager;
+}
+
+MeterManager& AppManager::GetMeterManager() const {
+    return *meterManager;
+}
+
+LevelManager& AppManager::GetLevelManager() const {
+    return *levelManager;
+}
+
+AnalyticsManager& AppManager::GetAnalyticsManager() const {
+    return *analyticsManager;
+}
+
+TimeManager& AppManager::GetTimeManager() const {
+    return *timeManager;
+}
+
+LocalisationManager& AppManager::GetLocalisationManager() const {
+    return *localisationManager;
+}
+
+UISoundsPlayer& AppManager::GetUISoundsPlayer() const {
+    return *uiSoundsPlayer;
+}
+
+UIManager* AppManager::GetUIManager() const {
+    return _uiManager;
+}
+
+void AppManager::SetUIManager(UIManager* uiManager) {
+    _uiManager = uiManager;
 }
 
 std::string AppManager::Localise(std::string_view id) const {

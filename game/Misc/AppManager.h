@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "game/GameData/Config/SleepConfig.h"
 
 namespace game {
@@ -39,21 +40,22 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    PlayerDataManager& GetPlayerDataManager() const { return *_playerDataManager; }
-    PombleManager& GetPombleManager() const { return *pombleManager; }
-    BestieManager& GetBestieManager() const { return *bestieManager; }
-    CostumeManager& GetCostumeManager() const { return *costumeManager; }
-    DanceManager& GetDanceManager() const { return *danceManager; }
-    MeterManager& GetMeterManager() const { return *meterManager; }
-    LevelManager& GetLevelManager() const { return *levelManager; }
-    AnalyticsManager& GetAnalyticsManager() const { return *analyticsManager; }
-    TimeManager& GetTimeManager() const { return *timeManager; }
-    LocalisationManager& GetLocalisationManager() const { return *localisationManager; }
-    UISoundsPlayer& GetUISoundsPlayer() const { return *uiSoundsPlayer; }
+    // Defined with the managers: reading a handle needs its target's definition.
+    PlayerDataManager& GetPlayerDataManager() const;
+    PombleManager& GetPombleManager() const;
+    BestieManager& GetBestieManager() const;
+    CostumeManager& GetCostumeManager() const;
+    DanceManager& GetDanceManager() const;
+    MeterManager& GetMeterManager() const;
+    LevelManager& GetLevelManager() const;
+    AnalyticsManager& GetAnalyticsManager() const;
+    TimeManager& GetTimeManager() const;
+    LocalisationManager& GetLocalisationManager() const;
+    UISoundsPlayer& GetUISoundsPlayer() const;
     const SleepConfig& GetSleepConfig() const { return sleepConfig; }
     // The home's screen manager while the home scene is loaded, else nullptr.
-    UIManager* GetUIManager() const { return _uiManager; }
-    void SetUIManager(UIManager* uiManager) { _uiManager = uiManager; }
+    UIManager* GetUIManager() const;
+    void SetUIManager(UIManager* uiManager);
 
     std::string Localise(std::string_view id) const;
     void SetSoundMixerOn(bool on);
@@ -68,19 +70,19 @@ private:
     void InitialiseManagers();
     void ApplySoundSettings();
 
-    PlayerDataManager* _playerDataManager = nullptr;
-    PombleManager* pombleManager = nullptr;
-    BestieManager* bestieManager = nullptr;
-    MeterManager* meterManager = nullptr;
-    CostumeManager* costumeManager = nullptr;
-    LevelManager* levelManager = nullptr;
-    UISoundsPlayer* uiSoundsPlayer = nullptr;
-    AnalyticsManager* analyticsManager = nullptr;
-    TimeManager* timeManager = nullptr;
-    LocalisationManager* localisationManager = nullptr;
-    DanceManager* danceManager = nullptr;
+    engine::Handle<PlayerDataManager> _playerDataManager;
+    engine::Handle<PombleManager> pombleManager;
+    engine::Handle<BestieManager> bestieManager;
+    engine::Handle<MeterManager> meterManager;
+    engine::Handle<CostumeManager> costumeManager;
+    engine::Handle<LevelManager> levelManager;
+    engine::Handle<UISoundsPlayer> uiSoundsPlayer;
+    engine::Handle<AnalyticsManager> analyticsManager;
+    engine::Handle<TimeManager> timeManager;
+    engine::Handle<LocalisationManager> localisationManager;
+    engine::Handle<DanceManager> danceManager;
     SleepConfig sleepConfig;
-    UIManager* _uiManager = nullptr;
+    engine::Handle<UIManager> _uiManager;
 };
 
 } // namespace game

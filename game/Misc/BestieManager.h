@@ -3,13 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "game/GameData/Config/BestieConfig.h"
 #include "game/Utils/Catalogue.h"
-
-namespace engine {
-class AudioSource;
-}
 
 namespace game {
 
@@ -53,7 +51,7 @@ public:
     Catalogue<BestieConfig> Besties;
 
 private:
-    engine::AudioSource* aS = nullptr;
+    engine::Handle<engine::AudioSource> aS;
 };
 
 } // namespace game

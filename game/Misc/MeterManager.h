@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace game {
 
@@ -50,7 +51,7 @@ private:
     void RaiseMeter(const char* key, int amount);
     void LowerMeterBy(const char* key, int amount);
 
-    TimeManager* timeManager = nullptr;
+    engine::Handle<TimeManager> timeManager;
 };
 
 } // namespace game

@@ -5,14 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "game/GameData/Config/PombleConfig.h"
 #include "game/GameData/Config/PombleVoice.h"
 #include "game/Utils/Catalogue.h"
-
-namespace engine {
-class AudioSource;
-}
 
 namespace game {
 
@@ -72,8 +70,8 @@ private:
     static std::string DescriptionKey(const std::string& name);
     const PombleVoice* EquippedVoice() const;
 
-    engine::AudioSource* aS = nullptr;
-    engine::AudioSource* squishLoopAS = nullptr;
+    engine::Handle<engine::AudioSource> aS;
+    engine::Handle<engine::AudioSource> squishLoopAS;
     int lastSoundI = -2;
 };
 

@@ -3,13 +3,11 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/time/Routine.h"
 #include "engine/time/RoutineScheduler.h"
-
-namespace engine {
-class AudioSource;
-}
 
 namespace game {
 
@@ -48,7 +46,7 @@ public:
 
     const engine::AudioSource& GetGeneralSource() const { return *generalAS; }
     const engine::AudioSource& GetExtraSource() const { return *extraAS; }
-    const std::vector<engine::AudioSource*>& GetMusicSources() const { return musicAS; }
+    const std::vector<engine::Handle<engine::AudioSource>>& GetMusicSources() const { return musicAS; }
     const engine::AudioSource* GetLatestMusicSource() const { return latestMusicAS; }
     bool IsChainingTunes() const { return playingTunes != nullptr; }
 
@@ -63,10 +61,10 @@ private:
     engine::Routine ChainTunes();
     engine::Routine LowerMusicFor(engine::AudioSource* source, float time, float restoreTo);
 
-    engine::AudioSource* generalAS = nullptr;
-    engine::AudioSource* extraAS = nullptr;
-    std::vector<engine::AudioSource*> musicAS;
-    engine::AudioSource* latestMusicAS = nullptr;
+    engine::Handle<engine::AudioSource> generalAS;
+    engine::Handle<engine::AudioSource> extraAS;
+    std::vector<engine::Handle<engine::AudioSource>> musicAS;
+    engine::Handle<engine::AudioSource> latestMusicAS;
 
     engine::AudioClipPtr buttonClicked, popUpOpened, popUpClosed, lightSwitch, shopBell, boughtCelebration,
         lostMinigame, buyFoodCoin, levelUp, openBox, shakeBox, bubbleExplode;

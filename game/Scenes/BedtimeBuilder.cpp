@@ -10,6 +10,7 @@
 #include "game/Minigame/Sleep/SleepMinigame.h"
 #include "game/Scenes/HomeLayout.h"
 #include "game/UI/SleepMeter.h"
+#include "game/UI/UIManager.h"
 
 namespace game {
 namespace {
@@ -120,7 +121,7 @@ BedtimePieces BuildBedtime(engine::SceneManager& scenes, const BedtimePlaces& pl
     sleepMeter.blinds = pieces.blindsClip;
     sleepMeter.lampIcon = pieces.lampIcon;
     sleepMeter.lampIconOff = pieces.lampIconOff;
-    sleepMeter.sleepIndicators = pieces.sleepIndicators;
+    sleepMeter.sleepIndicators.assign(pieces.sleepIndicators.begin(), pieces.sleepIndicators.end());
     sleepMeter.sleepMinigame = pieces.sleepMinigame;
     return pieces;
 }

@@ -10,6 +10,7 @@
 #include "game/UI/HappyMeter.h"
 #include "game/UI/HungerMeter.h"
 #include "game/UI/SleepMeter.h"
+#include "game/UI/UIManager.h"
 
 namespace game {
 namespace {

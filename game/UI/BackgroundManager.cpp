@@ -13,6 +13,10 @@ constexpr std::array<const char*, BackgroundManager::RoomCount> RoomNames{
 
 } // namespace
 
+engine::Camera* BackgroundManager::GetCurrentCamera() const {
+    return currentCamera;
+}
+
 void BackgroundManager::Awake() {
     for (engine::Camera* camera : cameras) {
         if (camera != nullptr) {

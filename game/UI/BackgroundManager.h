@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 class Camera;
@@ -19,13 +20,13 @@ public:
 
     void Awake() override;
     void ChangeBackground(const std::string& backgroundName);
-    engine::Camera* GetCurrentCamera() const { return currentCamera; }
+    engine::Camera* GetCurrentCamera() const;
 
-    std::array<engine::Camera*, RoomCount> cameras{};
-    engine::Canvas* canvas = nullptr;
+    std::array<engine::Handle<engine::Camera>, RoomCount> cameras{};
+    engine::Handle<engine::Canvas> canvas;
 
 private:
-    engine::Camera* currentCamera = nullptr;
+    engine::Handle<engine::Camera> currentCamera;
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 class Image;
@@ -18,13 +19,13 @@ public:
     void Start() override;
     void Update() override;
 
-    engine::Image* progressFill = nullptr;
-    engine::Text* label = nullptr;
+    engine::Handle<engine::Image> progressFill;
+    engine::Handle<engine::Text> label;
 
 private:
     void ShowLevel(int level);
 
-    LevelManager* _levelManager = nullptr;
+    engine::Handle<LevelManager> _levelManager;
     int _shownLevel = -1; // nothing shown yet
 };
 

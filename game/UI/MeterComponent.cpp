@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Misc/AppManager.h"
+#include "game/Misc/MeterManager.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 class Animator;
@@ -37,16 +38,16 @@ public:
     // Sets the warning's triggers again on the next refresh (after something else set them).
     void RefreshWarning() { _warningShown = WarningUnknown; }
 
-    UIManager* uiManager = nullptr;
-    engine::Text* label = nullptr;
-    engine::Image* slider = nullptr;
-    engine::Animator* animator = nullptr;
+    engine::Handle<UIManager> uiManager;
+    engine::Handle<engine::Text> label;
+    engine::Handle<engine::Image> slider;
+    engine::Handle<engine::Animator> animator;
     // Shown while the warning is: the shake alone is easy to miss.
-    engine::GameObject* warningMark = nullptr;
+    engine::Handle<engine::GameObject> warningMark;
     bool EnableWarningAnimation = false;
 
 protected:
-    MeterManager* _meterManager = nullptr;
+    engine::Handle<MeterManager> _meterManager;
 
 private:
     enum WarningShown { WarningUnknown, WarningOff, WarningOn };

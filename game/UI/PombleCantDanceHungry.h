@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ public:
     void OnClose();
 
 private:
-    UIManager* uiManager = nullptr;
+    engine::Handle<UIManager> uiManager;
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 class GameObject;
@@ -23,13 +24,13 @@ public:
     static constexpr int UnlockedCurrency = 99999;
     static constexpr int UnlockedLevel = 20;
 
-    engine::Toggle* notificationsToggle = nullptr;
-    engine::Toggle* soundToggle = nullptr;
-    engine::Toggle* musicToggle = nullptr;
-    engine::Text* versionText = nullptr;
-    engine::GameObject* resetButton = nullptr;
-    engine::GameObject* unlockButton = nullptr;
-    UIManager* uiManager = nullptr;
+    engine::Handle<engine::Toggle> notificationsToggle;
+    engine::Handle<engine::Toggle> soundToggle;
+    engine::Handle<engine::Toggle> musicToggle;
+    engine::Handle<engine::Text> versionText;
+    engine::Handle<engine::GameObject> resetButton;
+    engine::Handle<engine::GameObject> unlockButton;
+    engine::Handle<UIManager> uiManager;
 
     void Start() override;
 

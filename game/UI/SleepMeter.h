@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "game/UI/MeterComponent.h"
 
 namespace engine {
@@ -33,16 +34,16 @@ public:
     // Bound to the bedroom's room buttons: go at once when awake, ask first when asleep.
     void CheckIfSleeping(const std::string& destination);
 
-    engine::GameObject* zzz = nullptr;
+    engine::Handle<engine::GameObject> zzz;
     // The lamp's lit picture in the room, shown while the pet is awake.
-    engine::GameObject* lampLight = nullptr;
-    engine::GameObject* faderSleep = nullptr;
+    engine::Handle<engine::GameObject> lampLight;
+    engine::Handle<engine::GameObject> faderSleep;
     bool isSleeping = true;
-    engine::LegacyAnimation* blinds = nullptr;
-    engine::GameObject* lampIcon = nullptr;
-    engine::GameObject* lampIconOff = nullptr;
-    std::vector<engine::GameObject*> sleepIndicators;
-    SleepMinigame* sleepMinigame = nullptr;
+    engine::Handle<engine::LegacyAnimation> blinds;
+    engine::Handle<engine::GameObject> lampIcon;
+    engine::Handle<engine::GameObject> lampIconOff;
+    std::vector<engine::Handle<engine::GameObject>> sleepIndicators;
+    engine::Handle<SleepMinigame> sleepMinigame;
 
 private:
     void DimTheRoom();

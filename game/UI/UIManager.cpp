@@ -51,12 +51,6 @@ void UIManager::Awake() {
     Hub().SetUIManager(this);
 }
 
-void UIManager::OnDestroy() {
-    if (AppManager::instance != nullptr && AppManager::instance->GetUIManager() == this) {
-        AppManager::instance->SetUIManager(nullptr);
-    }
-}
-
 void UIManager::Start() {
     if (!IsTutorialCompleted()) {
         // The first-run tutorial drives the home; none of its rooms or buttons show meanwhile.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 class GameObject;
@@ -35,7 +36,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     // Navigation
     void SwitchMainScreen(const std::string& screenName);
@@ -75,52 +75,52 @@ public:
     void DeactivateSpeechBubble();
 
     // Scene references, set by the scene builder.
-    BackgroundManager* backgroundManager = nullptr;
-    engine::GameObject* lampButton = nullptr;
-    engine::GameObject* zzz = nullptr;
-    engine::GameObject* discoButton = nullptr;
-    engine::GameObject* customizationButton = nullptr;
-    engine::GameObject* candyContainerButton = nullptr;
-    engine::GameObject* iceCreamContainerButton = nullptr;
-    engine::GameObject* levelScreenButton = nullptr;
-    engine::GameObject* settingsButton = nullptr;
-    std::vector<engine::GameObject*> roomButtons;
+    engine::Handle<BackgroundManager> backgroundManager;
+    engine::Handle<engine::GameObject> lampButton;
+    engine::Handle<engine::GameObject> zzz;
+    engine::Handle<engine::GameObject> discoButton;
+    engine::Handle<engine::GameObject> customizationButton;
+    engine::Handle<engine::GameObject> candyContainerButton;
+    engine::Handle<engine::GameObject> iceCreamContainerButton;
+    engine::Handle<engine::GameObject> levelScreenButton;
+    engine::Handle<engine::GameObject> settingsButton;
+    std::vector<engine::Handle<engine::GameObject>> roomButtons;
 
-    engine::GameObject* pomble = nullptr;
-    engine::GameObject* bestie = nullptr;
-    std::vector<engine::GameObject*> bestiePositions;
-    std::vector<engine::GameObject*> pomblePositions;
-    std::vector<engine::GameObject*> pombleDirectionalLights;
+    engine::Handle<engine::GameObject> pomble;
+    engine::Handle<engine::GameObject> bestie;
+    std::vector<engine::Handle<engine::GameObject>> bestiePositions;
+    std::vector<engine::Handle<engine::GameObject>> pomblePositions;
+    std::vector<engine::Handle<engine::GameObject>> pombleDirectionalLights;
 
-    engine::GameObject* meterPanel = nullptr;
-    engine::GameObject* topPanel = nullptr;
-    engine::GameObject* customizationScreen = nullptr;
-    engine::GameObject* settingsScreen = nullptr;
+    engine::Handle<engine::GameObject> meterPanel;
+    engine::Handle<engine::GameObject> topPanel;
+    engine::Handle<engine::GameObject> customizationScreen;
+    engine::Handle<engine::GameObject> settingsScreen;
 
-    engine::GameObject* wakeUpPopUp = nullptr;
-    engine::GameObject* pombleCantDanceTiredPopUp = nullptr;
-    engine::GameObject* pombleCantDanceHungryPopUp = nullptr;
-    std::vector<engine::GameObject*> popUps; // every popup root, in drawing order
+    engine::Handle<engine::GameObject> wakeUpPopUp;
+    engine::Handle<engine::GameObject> pombleCantDanceTiredPopUp;
+    engine::Handle<engine::GameObject> pombleCantDanceHungryPopUp;
+    std::vector<engine::Handle<engine::GameObject>> popUps; // every popup root, in drawing order
 
-    engine::GameObject* happyMeter = nullptr;
-    engine::GameObject* bestieMeter = nullptr;
-    engine::GameObject* hungerMeter = nullptr;
-    engine::GameObject* sleepMeter = nullptr;
-    engine::GameObject* happyMeterGlow = nullptr;
-    engine::GameObject* bestieMeterGlow = nullptr;
-    engine::GameObject* hungerMeterGlow = nullptr;
-    engine::GameObject* sleepMeterGlow = nullptr;
+    engine::Handle<engine::GameObject> happyMeter;
+    engine::Handle<engine::GameObject> bestieMeter;
+    engine::Handle<engine::GameObject> hungerMeter;
+    engine::Handle<engine::GameObject> sleepMeter;
+    engine::Handle<engine::GameObject> happyMeterGlow;
+    engine::Handle<engine::GameObject> bestieMeterGlow;
+    engine::Handle<engine::GameObject> hungerMeterGlow;
+    engine::Handle<engine::GameObject> sleepMeterGlow;
 
-    engine::GameObject* largeBubble = nullptr;
-    engine::GameObject* mediumBubble = nullptr;
-    engine::GameObject* smallBubble = nullptr;
-    engine::Text* largeBubbleText = nullptr;
-    engine::Text* mediumBubbleText = nullptr;
-    engine::Text* smallBubbleText = nullptr;
+    engine::Handle<engine::GameObject> largeBubble;
+    engine::Handle<engine::GameObject> mediumBubble;
+    engine::Handle<engine::GameObject> smallBubble;
+    engine::Handle<engine::Text> largeBubbleText;
+    engine::Handle<engine::Text> mediumBubbleText;
+    engine::Handle<engine::Text> smallBubbleText;
 
-    engine::Text* iceCreamLabel = nullptr;
-    engine::Text* candyLabel = nullptr;
-    engine::GameObject* discoBall = nullptr;
+    engine::Handle<engine::Text> iceCreamLabel;
+    engine::Handle<engine::Text> candyLabel;
+    engine::Handle<engine::GameObject> discoBall;
 
 private:
     void ShowRoom(const std::string& screenName, int index);
@@ -135,15 +135,15 @@ private:
     bool IsTutorialCompleted() const;
     engine::GameObject* OverlayFor(const std::string& screenName) const;
 
-    engine::GameObject* currentActiveScreen = nullptr;
-    engine::GameObject* currentActiveDirectionalLight = nullptr;
+    engine::Handle<engine::GameObject> currentActiveScreen;
+    engine::Handle<engine::GameObject> currentActiveDirectionalLight;
     std::string currentAdditionalScreenName;
     std::string currentMainScreenName;
     int currentPomblePosition = 0;
     bool showARButton = false;
     bool continueToAR = false;
     std::string wakeUpPopUpDestination;
-    PombleWibbet* pombleWibbet = nullptr; // the pet component of `pomble`
+    engine::Handle<PombleWibbet> pombleWibbet; // the pet component of `pomble`
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 class Camera;
@@ -31,7 +32,7 @@ private:
     void PanCamera(glm::vec2 newPanPosition);
     void ZoomCamera(float offset, float speed);
 
-    engine::Camera* cam = nullptr;
+    engine::Handle<engine::Camera> cam;
     glm::vec2 lastPanPosition{0.0f};
     int panFingerId = -1;
     bool wasZoomingLastFrame = false;

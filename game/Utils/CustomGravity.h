@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 class Rigidbody;
@@ -21,7 +22,7 @@ public:
     void FixedUpdate() override;
 
 private:
-    engine::Rigidbody* m_rb = nullptr;
+    engine::Handle<engine::Rigidbody> m_rb;
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 class HorizontalLayoutGroup;
@@ -13,7 +14,7 @@ class HorizontalOnEnable final : public engine::Component {
 public:
     static constexpr float ReenableDelaySeconds = 0.01f;
 
-    engine::HorizontalLayoutGroup* group = nullptr;
+    engine::Handle<engine::HorizontalLayoutGroup> group;
 
     void OnEnable() override;
 };

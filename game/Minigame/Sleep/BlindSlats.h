@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 class LegacyAnimation;
@@ -21,8 +22,8 @@ public:
     // How far shut the blinds are, 0..1.
     float GetClosedAmount() const { return _shownAmount < 0.0f ? 0.0f : _shownAmount; }
 
-    engine::LegacyAnimation* blinds = nullptr;
-    std::vector<engine::Transform*> slats; // top first
+    engine::Handle<engine::LegacyAnimation> blinds;
+    std::vector<engine::Handle<engine::Transform>> slats; // top first
     // Local position of the first slat's top edge, and the step to the next one when shut.
     glm::vec3 railPosition{0.0f};
     glm::vec3 slatStep{0.0f};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 class Animator;
@@ -53,7 +54,7 @@ public:
     bool IsFlyingToMeter() const { return _isFlyingToMeter; }
     bool HasBeenReleased() const { return _hasBeenReleased; }
 
-    engine::Animator* animator = nullptr;
+    engine::Handle<engine::Animator> animator;
     // A random value at or above this makes a big bubble: a quarter of them.
     float bigBubbleChance = 0.75f;
     int bigBubbleSpeed = 110;
@@ -78,7 +79,7 @@ private:
     float _speedY = 0.0f;
     bool _isGoingLeft = false;
     bool _isGoingDown = false;
-    engine::GameObject* _sleepMeter = nullptr;
+    engine::Handle<engine::GameObject> _sleepMeter;
     bool _hasBeenReleased = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/anim/AnimationEventListener.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 class GameObject;
@@ -21,9 +22,9 @@ public:
     void OnEnable() override;
     void OnAnimationEvent(std::string_view eventName) override;
 
-    engine::GameObject* shell = nullptr;
-    engine::GameObject* burst = nullptr;
-    engine::GameObject* spark = nullptr;
+    engine::Handle<engine::GameObject> shell;
+    engine::Handle<engine::GameObject> burst;
+    engine::Handle<engine::GameObject> spark;
 
 private:
     void Show(bool shell, bool burst, bool spark);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/Minigame/Sleep/Bubble.h"
+
 namespace game {
 
 BubblePool::BubblePool(Actions actions, int defaultCapacity, int maxSize)
@@ -11,21 +13,31 @@ BubblePool::BubblePool(Actions actions, int defaultCapacity, int maxSize)
 }
 
 Bubble* BubblePool::Get() {
-    Bubble* bubble = nullptr;
-    if (_kept.empty()) {
+    Bubble* bubble = TakeKept();
+    if (bubble == nullptr) {
         bubble = _actions.create();
         if (bubble == nullptr) {
             return nullptr;
         }
         ++_countAll;
-    } else {
-        bubble = _kept.back();
-        _kept.pop_back();
     }
     if (_actions.onGet) {
         _actions.onGet(*bubble);
     }
     return bubble;
+}
+
+// A kept bubble destroyed by something else is no longer the pool's.
+Bubble* BubblePool::TakeKept() {
+    while (!_kept.empty()) {
+        Bubble* bubble = _kept.back();
+        _kept.pop_back();
+        if (bubble != nullptr) {
+            return bubble;
+        }
+        --_countAll;
+    }
+    return nullptr;
 }
 
 void BubblePool::Release(Bubble& bubble) {

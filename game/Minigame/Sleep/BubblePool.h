@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Handle.h"
+
 namespace game {
 
 class Bubble;
@@ -28,10 +30,12 @@ public:
     int CountAll() const { return _countAll; }
 
 private:
+    Bubble* TakeKept();
+
     Actions _actions;
     int _maxSize;
     int _countAll = 0;
-    std::vector<Bubble*> _kept;
+    std::vector<engine::Handle<Bubble>> _kept;
 };
 
 } // namespace game

@@ -86,9 +86,11 @@ void SleepMinigame::AllowSpawnAfter(float seconds) {
 
 void SleepMinigame::OnDisable() {
     // Bursting hands bubbles back to the pool, which takes them off the list: burst a copy.
-    const std::vector<Bubble*> bursting = _spawnedBubbles;
+    const std::vector<engine::Handle<Bubble>> bursting = _spawnedBubbles;
     for (Bubble* bubble : bursting) {
-        bubble->Explode(false);
+        if (bubble != nullptr) {
+            bubble->Explode(false);
+        }
     }
     CancelInvoke(SpawnCall);
     _canSpawnNextBubble = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 class GameObject;
@@ -34,15 +35,15 @@ public:
     void Update() override;
     void OnDisable() override;
 
-    const std::vector<Bubble*>& GetSpawnedBubbles() const { return _spawnedBubbles; }
+    const std::vector<engine::Handle<Bubble>>& GetSpawnedBubbles() const { return _spawnedBubbles; }
     const BubblePool& GetPool() const { return *_bubblePool; }
 
     float startTimeAfterGoToSleep = 2.0f;
     float spawnNextBubbleMinInterval = 1.5f;
     float spawnNextBubbleMaxInterval = 3.5f;
     std::string bubbleTemplate;
-    engine::GameObject* sleepMeter = nullptr;
-    UIManager* uiManager = nullptr;
+    engine::Handle<engine::GameObject> sleepMeter;
+    engine::Handle<UIManager> uiManager;
 
 private:
     Bubble* CreateBubble();
@@ -53,7 +54,7 @@ private:
 
     bool _canSpawnNextBubble = false;
     bool _reportedMissingBubble = false;
-    std::vector<Bubble*> _spawnedBubbles;
+    std::vector<engine::Handle<Bubble>> _spawnedBubbles;
     std::unique_ptr<BubblePool> _bubblePool;
 };
 

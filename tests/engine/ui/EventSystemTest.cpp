@@ -85,6 +85,21 @@ TEST(EventSystemTest, AReleaseAwayFromTheButtonDoesNotClick) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST(EventSystemTest, APressWhoseButtonIsDestroyedBeforeTheReleaseClicksNothing) {
+    UiTestScene ui;
+    int pressedClicks = 0;
+    engine::Button& pressed = ui.CountingButton("Pressed", {100, 100, 200, 200}, pressedClicks);
+    ui.Press({150, 150});
+    ui.Scenes().Destroy(pressed.GetGameObject());
+    ui.Frame();
+    // Made in the freed place: the press did not begin on it.
+    int successorClicks = 0;
+    ui.CountingButton("Successor", {100, 100, 200, 200}, successorClicks);
+    ui.Release({150, 150});
+    EXPECT_EQ(pressedClicks, 0);
+    EXPECT_EQ(successorClicks, 0);
+}
+
 TEST(EventSystemTest, ContentOutsideAMaskTakesNoPress) {
     UiTestScene ui;
     engine::RectTransform& view = ui.Element("View", {100, 100, 200, 200});

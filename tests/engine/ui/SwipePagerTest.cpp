@@ -100,4 +100,13 @@ TEST_F(SwipePagerTest, PagesAreLaidSideBySide) {
     }
 }
 
+TEST_F(SwipePagerTest, APageWhoseToggleWasDestroyedStillTurns) {
+    ui.Scenes().Destroy(pager->pageToggles[1]->GetGameObject());
+    ui.Frame();
+    pager->GoToPage(1);
+    Settle();
+    EXPECT_EQ(pager->GetCurrentPage(), 1);
+    EXPECT_FLOAT_EQ(ContentX(), -PageWidth);
+}
+
 } // namespace

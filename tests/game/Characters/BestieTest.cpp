@@ -90,7 +90,7 @@ protected:
 
     std::unique_ptr<GameHarness> session;
     std::string room;
-    std::vector<engine::GameObject*> spots;
+    std::vector<engine::Handle<engine::GameObject>> spots;
     Bestie* bestie = nullptr;
 };
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Handle.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "game/Characters/PombleWibbet.h"
 #include "game/Misc/AppManager.h"
 #include "game/Misc/MeterManager.h"
+#include "game/Scenes/SceneNames.h"
 #include "game/UI/UIManager.h"
 #include "support/HomeHarness.h"
 
@@ -53,6 +56,35 @@ TEST(UIManager, RoomButtonsMoveThePetAndItsCamera) {
     game.Command("click BestieScreenButton");
     EXPECT_EQ(game.Command("active discoButton"), "true\n");
     EXPECT_EQ(game.Command("active discoBall"), "true\n");
+}
+
+TEST(UIManager, LeavingTheHomeLeavesTheHubNoLinkToIt) {
+    HomeHarness game;
+    ASSERT_NE(game::AppManager::instance->GetUIManager(), nullptr);
+    game.App().GetSceneManager().LoadScene(game::SceneNames::Splash);
+    game.RunFrames(1);
+    EXPECT_EQ(game::AppManager::instance->GetUIManager(), nullptr);
+}
+
+TEST(UIManager, ASwappedPetLeavesNoLinkToTheOldOne) {
+    HomeHarness game(
+        {"store set SleepMeter int 80", "store set HungerMeter int 80", "store set HappyMeter int 80"});
+    const engine::Handle<engine::GameObject> oldPet = Home().pomble;
+    const engine::Handle<game::PombleWibbet> oldWibbet = Home().GetPombleWibbet();
+    engine::GameObject* newPet = Home().SwapPomble(game.Store().GetInt("EquippedPomble"), true);
+    ASSERT_NE(newPet, nullptr);
+    EXPECT_NE(oldPet.Get(), nullptr); // gone only at the end of the frame
+    game.RunFrames(1);
+    EXPECT_EQ(oldPet.Get(), nullptr);
+    EXPECT_EQ(oldWibbet.Get(), nullptr);
+    EXPECT_EQ(Home().pomble.Get(), newPet);
+    EXPECT_EQ(Home().GetPombleWibbet(), newPet->GetComponent<game::PombleWibbet>());
+
+    game.Wait(1);
+    ASSERT_NE(Home().GetPombleWibbet()->state, game::PombleState::Happy);
+    game.Command("tap 540 520");
+    game.RunFrames(1);
+    EXPECT_EQ(Home().GetPombleWibbet()->state, game::PombleState::Happy);
 }
 
 TEST(UIManager, TheRoomAlreadyShownChangesNothing) {

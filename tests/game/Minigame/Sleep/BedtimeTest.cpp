@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/LegacyAnimation.h"
+#include "engine/core/Handle.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -252,11 +253,32 @@ TEST(BedtimeBubbles, ATappedBubbleGivesItsEnergyAndFliesIntoTheGauge) {
     }
 }
 
+TEST_F(BedtimeTest, ABubbleWhoseGaugeIsDestroyedBeforeItsFlightGoesBackToThePool) {
+    Open({.energy = 50});
+    PressLamp();
+    Bubble* bubble = WaitForBubbleOnScreen(false);
+    ASSERT_NE(bubble, nullptr);
+    const glm::vec2 at = ScreenCentreOf(*bubble);
+    game.Command("tap " + std::to_string(at.x) + " " + std::to_string(at.y));
+    ASSERT_TRUE(bubble->IsExploding());
+    const glm::vec3 burstAt = bubble->GetTransform().GetPosition();
+    const engine::Handle<engine::GameObject> gauge = gauges.sleepMeter;
+    game.App().GetSceneManager().Destroy(*gauges.sleepMeter);
+    game.RunFrames(1);
+    EXPECT_EQ(gauge.Get(), nullptr);
+
+    game.Wait(1.5);
+    EXPECT_TRUE(bubble->HasBeenReleased());
+    EXPECT_FALSE(bubble->GetGameObject().IsActiveSelf());
+    EXPECT_EQ(bubble->GetTransform().GetPosition(), burstAt); // it had nowhere to fly
+    EXPECT_EQ(Energy(), 51);
+}
+
 TEST_F(BedtimeTest, WakingUpBurstsTheBubblesWithoutReward) {
     Open({.energy = 50});
     PressLamp();
     game.Wait(12.0);
-    const std::vector<Bubble*> floating = BubbleGame().GetSpawnedBubbles();
+    const std::vector<engine::Handle<Bubble>> floating = BubbleGame().GetSpawnedBubbles();
     ASSERT_GE(floating.size(), 2u);
     const int energy = Energy();
     PressLamp();
