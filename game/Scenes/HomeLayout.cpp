@@ -84,7 +84,16 @@ private:
 } // namespace
 
 const HomeLayout& HomeLayout::Get() {
-    static const HomeLayout layout = Read("home/layout.json", engine::Application::Current().GetLog());
+    static const HomeLayout layout = [] {
+        constexpr const char* File = "home/layout.json";
+        if (engine::Application::HasCurrent()) {
+            return Read(File, engine::Application::Current().GetLog());
+        }
+        // Read before any application runs (a test's setup): faults still reach the terminal.
+        engine::Log log;
+        log.SetEcho(true);
+        return Read(File, log);
+    }();
     return layout;
 }
 
