@@ -5,6 +5,7 @@
 
 #include "app/GameSession.h"
 #include "app/HeadlessDriver.h"
+#include "engine/core/SceneManager.h"
 #include "bench/OffscreenBench.h"
 
 namespace {
@@ -46,6 +47,20 @@ void BM_FrameHome(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameHome);
+
+// Building the home scene: its rooms, the pet and the bestie, and its interface from the screen
+// files, until its first frame has run.
+void BM_LoadHome(benchmark::State& state) {
+    std::ostringstream out;
+    auto session = OpenHome(out);
+    app::HeadlessDriver driver(*session, out, out);
+    engine::SceneManager& scenes = session->GetApplication().GetSceneManager();
+    for (auto _ : state) {
+        scenes.LoadSceneNow("scn_master");
+        driver.RunFrame();
+    }
+}
+BENCHMARK(BM_LoadHome)->Unit(benchmark::kMillisecond);
 
 // One off-screen frame of the home at 1080x1920, as a screenshot draws it.
 void BM_RenderHome(benchmark::State& state) {

@@ -208,6 +208,17 @@ ScreenFields::Context ScreenLoader::MakeContext(ScreenReport& report, std::vecto
     return ScreenFields::Context{report, _colours, links, reload};
 }
 
+const nlohmann::json* ScreenLoader::CachedDocument(const std::string& file, ScreenReport& report) {
+    auto found = _documents.find(file);
+    if (found == _documents.end()) {
+        ScreenReport reading(file);
+        Cached cached{ReadDocument(file, reading), reading.GetFaults()};
+        found = _documents.emplace(file, std::move(cached)).first;
+    }
+    report.AddWritten(found->second.faults);
+    return found->second.document ? &*found->second.document : nullptr;
+}
+
 GameObject* ScreenLoader::Build(SceneManager& scenes, const std::string& file, Transform* parent) {
     ScreenReport report(file);
     GameObject* root = Build(scenes, file, parent, report);
@@ -217,8 +228,8 @@ GameObject* ScreenLoader::Build(SceneManager& scenes, const std::string& file, T
 
 GameObject* ScreenLoader::Build(SceneManager& scenes, const std::string& file, Transform* parent,
                                 ScreenReport& report) {
-    const std::optional<nlohmann::json> document = ReadDocument(file, report);
-    if (!document) {
+    const nlohmann::json* document = CachedDocument(file, report);
+    if (document == nullptr) {
         return nullptr;
     }
     std::vector<ScreenFields::Link> links;
@@ -352,6 +363,7 @@ bool ScreenLoader::SameShape(const GameObject& object, const nlohmann::json& nod
 }
 
 void ScreenLoader::ReloadOpenScreens() {
+    _documents.clear();
     std::vector<ScreenInstance*> open;
     SceneManager& scenes = _app.GetSceneManager();
     for (const Scene* scene : scenes.LoadedScenes()) {
@@ -364,7 +376,7 @@ void ScreenLoader::ReloadOpenScreens() {
     }
     for (ScreenInstance* instance : open) {
         ScreenReport report(instance->file);
-        const std::optional<nlohmann::json> document = ReadDocument(instance->file, report);
+        const nlohmann::json* document = CachedDocument(instance->file, report);
         GameObject& root = instance->GetGameObject();
         if (document && !SameShape(root, *document)) {
             _app.GetLog().Write("[screens] " + instance->file +

@@ -63,6 +63,9 @@ private:
 
     static std::filesystem::path PathOf(const std::string& file);
     std::optional<nlohmann::json> ReadDocument(const std::string& file, ScreenReport& report) const;
+    // The file's document with its includes, read once until the next reload; what was wrong with
+    // it goes into every report that uses it.
+    const nlohmann::json* CachedDocument(const std::string& file, ScreenReport& report);
     std::optional<nlohmann::json> ReadFile(const std::string& file, ScreenReport& report) const;
     bool ExpandIncludes(nlohmann::json& node, ScreenReport& report, const std::string& path, int depth) const;
     GameObject& BuildNode(SceneManager& scenes, const nlohmann::json& node, Transform* parent,
@@ -84,6 +87,11 @@ private:
     Application& _app;
     std::vector<Reader> _readers;
     std::map<std::string, Color, std::less<>> _colours;
+    struct Cached {
+        std::optional<nlohmann::json> document;
+        std::vector<std::string> faults;
+    };
+    std::map<std::string, Cached, std::less<>> _documents;
 };
 
 } // namespace engine

@@ -8,6 +8,10 @@ void ScreenReport::Add(const std::string& objectPath, const std::string& message
     _faults.push_back(_file + ": " + (objectPath.empty() ? "" : objectPath + ": ") + message);
 }
 
+void ScreenReport::AddWritten(const std::vector<std::string>& faults) {
+    _faults.insert(_faults.end(), faults.begin(), faults.end());
+}
+
 void ScreenReport::WriteTo(Log& log) const {
     for (const std::string& fault : _faults) {
         log.Write("[screens] " + fault);

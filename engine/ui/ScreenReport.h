@@ -15,6 +15,8 @@ public:
 
     const std::string& GetFile() const { return _file; }
     void Add(const std::string& objectPath, const std::string& message);
+    // Faults already written out in full ("file: path: what").
+    void AddWritten(const std::vector<std::string>& faults);
     const std::vector<std::string>& GetFaults() const { return _faults; }
     bool IsClean() const { return _faults.empty(); }
     // One "[screens] file: path: what" line a fault.
