@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,12 @@ public:
     template <class T, class... Args> T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
+        // A component that keeps the base's empty per-frame callbacks is never put on the frame's
+        // lists, whether or not it ever becomes live.
+        using Callback = void (Component::*)();
+        added._callbacks.update = !std::is_same_v<decltype(&T::Update), Callback>;
+        added._callbacks.fixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), Callback>;
+        added._callbacks.lateUpdate = !std::is_same_v<decltype(&T::LateUpdate), Callback>;
         Attach(std::move(component));
         return added;
     }

@@ -119,9 +119,15 @@ void SceneManager::AttachComponent(GameObject& object, std::unique_ptr<Component
     attached._gameObject = &object;
     object._components.push_back(std::move(component));
     _components.push_back(&attached);
-    _updaters.push_back(&attached);
-    _fixedUpdaters.push_back(&attached);
-    _lateUpdaters.push_back(&attached);
+    if (attached._callbacks.update) {
+        _updaters.push_back(&attached);
+    }
+    if (attached._callbacks.fixedUpdate) {
+        _fixedUpdaters.push_back(&attached);
+    }
+    if (attached._callbacks.lateUpdate) {
+        _lateUpdaters.push_back(&attached);
+    }
     if (object._built && object._activeInHierarchy && !object._destroyPending) {
         Activate(attached);
     }
