@@ -34,7 +34,6 @@ public:
     void Close();
     // Takes it off the screen without a word to anybody.
     void Dismiss();
-    float GetSecondsLeft() const { return _secondsLeft; }
     bool HasEarnedReward() const { return _secondsLeft <= 0.0f; }
 
 private:

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/app/Application.h"
 #include "engine/platform/HouseAd.h"
@@ -28,7 +29,8 @@ bool IsPublisherPrefix(std::string_view prefix) {
 } // namespace
 
 void HouseAds::SetRequestConfiguration(const AdRequestConfiguration& configuration) {
-    _configuration = configuration;
+    _app.GetLog().Write("[HouseAds] test devices: " + std::to_string(configuration.testDeviceIds.size()) +
+                        ", same app key: " + (configuration.sameAppKeyEnabled ? "on" : "off"));
 }
 
 void HouseAds::Initialize(InitializationListener onInitialized) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -24,10 +23,6 @@ public:
     void Remove(const engine::Component& subscriber) {
         std::erase_if(_subscriptions,
                       [&](const Subscription& s) { return s.subscriber.Get() == &subscriber; });
-    }
-    bool HasSubscribers() const {
-        return std::any_of(_subscriptions.begin(), _subscriptions.end(),
-                           [](const Subscription& s) { return static_cast<bool>(s.subscriber); });
     }
     // Reaches the subscribers present when it began; a handler may subscribe or unsubscribe.
     void Raise(Args... args) {

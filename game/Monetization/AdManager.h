@@ -41,7 +41,6 @@ public:
     void RemoveOnAdLoaded(const engine::Component& subscriber);
 
     const std::string& GetAdUnitId() const { return _adUnitId; }
-    const std::vector<std::string>& GetTestDevices() const { return _TEST_DEVICES; }
 
 private:
     void ReadSettings();
