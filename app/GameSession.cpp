@@ -51,7 +51,8 @@ std::filesystem::path GameSession::DefaultDataDir() {
     return std::filesystem::path(home != nullptr ? home : ".") / ".local" / "share" / "pomble";
 }
 
-std::unique_ptr<GameSession> GameSession::Create(const LaunchOptions& options, std::string& error) {
+std::unique_ptr<GameSession> GameSession::Create(const LaunchOptions& options, std::string& error,
+                                                 const ConfigAdjustment& adjust) {
     std::unique_ptr<GameSession> session(new GameSession());
     engine::ApplicationConfig config;
     config.headless = options.headless;
@@ -77,6 +78,9 @@ std::unique_ptr<GameSession> GameSession::Create(const LaunchOptions& options, s
         config.settings.ParseOverride(assignment);
     }
     session->_frameSeconds = 1.0f / static_cast<float>(options.fps);
+    if (adjust) {
+        adjust(config);
+    }
     session->_application = std::make_unique<engine::Application>(std::move(config));
     for (const std::string& line : settingsLog.GetLines()) {
         session->_application->GetLog().Write(line);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,8 +18,12 @@ namespace app {
 // registered and the first scene loaded.
 class GameSession {
 public:
+    // Lets a caller put its own platform services into the application before the game starts.
+    using ConfigAdjustment = std::function<void(engine::ApplicationConfig&)>;
+
     // Nothing (and `error` filled) when the options cannot make a session.
-    static std::unique_ptr<GameSession> Create(const LaunchOptions& options, std::string& error);
+    static std::unique_ptr<GameSession> Create(const LaunchOptions& options, std::string& error,
+                                               const ConfigAdjustment& adjust = {});
     ~GameSession();
 
     engine::Application& GetApplication() { return *_application; }

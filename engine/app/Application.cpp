@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/net/HttpClient.h"
+#include "engine/platform/HouseAds.h"
 #include "engine/platform/LocalGameServices.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ Application::Application(ApplicationConfig config)
     _log.SetEcho(config.echoLog);
     _store = Store::Open(config.storeFile, _log);
     _gameServices = std::make_unique<LocalGameServices>(_log);
+    _rewardedAds = config.rewardedAds ? std::move(config.rewardedAds) : std::make_unique<HouseAds>(*this);
     _sceneManager = std::make_unique<SceneManager>(_invoker, _routines, _log);
     _audio = &AddSystem(std::make_unique<AudioSystem>(_time, _log, !_headless));
     AddSystem(std::make_unique<HttpClient>(

@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/platform/GameServices.h"
+#include "engine/platform/RewardedAds.h"
 #include "engine/random/Random.h"
 #include "engine/settings/Settings.h"
 #include "engine/store/Store.h"
@@ -30,6 +31,7 @@ struct ApplicationConfig {
     Settings settings;
     bool headless = true;
     bool echoLog = false;
+    std::unique_ptr<RewardedAds> rewardedAds = nullptr; // none: the desktop's house ads
 };
 
 // Owns the subsystems and runs one frame at a time. It is also the service locator: the live
@@ -72,6 +74,7 @@ public:
     AudioSystem& GetAudio() { return *_audio; }
     GameServices& GetGameServices() { return *_gameServices; }
     void SetGameServices(std::unique_ptr<GameServices> services) { _gameServices = std::move(services); }
+    RewardedAds& GetRewardedAds() { return *_rewardedAds; }
     bool IsHeadless() const { return _headless; }
 
     template <class T> T& AddSystem(std::unique_ptr<T> system) {
@@ -116,6 +119,7 @@ private:
     Input _input;
     std::unique_ptr<Store> _store;
     std::unique_ptr<GameServices> _gameServices;
+    std::unique_ptr<RewardedAds> _rewardedAds;
     std::unique_ptr<SceneManager> _sceneManager;
     std::vector<std::unique_ptr<FrameSystem>> _systems;
     AudioSystem* _audio = nullptr; // one of the systems

@@ -14,6 +14,7 @@
 #include "game/Misc/PombleManager.h"
 #include "game/Misc/TimeManager.h"
 #include "game/Misc/UISoundsPlayer.h"
+#include "game/Monetization/AdManager.h"
 #include "game/UI/UIManager.h"
 #include "game/Utils/Constants.h"
 
@@ -151,6 +152,8 @@ void AppManager::InitialiseManagers() {
     levelManager = self.GetComponent<LevelManager>();
     levelManager->InitialiseLevelKeys();
     uiSoundsPlayer = self.GetComponent<UISoundsPlayer>();
+    adManager = self.GetComponent<AdManager>();
+    adManager->Initialize();
     analyticsManager = self.GetComponent<AnalyticsManager>();
     timeManager = self.GetComponent<TimeManager>();
     danceManager = self.GetComponent<DanceManager>();
@@ -199,6 +202,10 @@ LocalisationManager& AppManager::GetLocalisationManager() const {
 
 UISoundsPlayer& AppManager::GetUISoundsPlayer() const {
     return *uiSoundsPlayer;
+}
+
+AdManager& AppManager::GetAdManager() const {
+    return *adManager;
 }
 
 UIManager* AppManager::GetUIManager() const {

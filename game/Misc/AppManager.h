@@ -9,6 +9,7 @@
 
 namespace game {
 
+class AdManager;
 class AnalyticsManager;
 class BestieManager;
 class CostumeManager;
@@ -52,6 +53,7 @@ public:
     TimeManager& GetTimeManager() const;
     LocalisationManager& GetLocalisationManager() const;
     UISoundsPlayer& GetUISoundsPlayer() const;
+    AdManager& GetAdManager() const;
     const SleepConfig& GetSleepConfig() const { return sleepConfig; }
     // The home's screen manager while the home scene is loaded, else nullptr.
     UIManager* GetUIManager() const;
@@ -80,6 +82,7 @@ private:
     engine::Handle<AnalyticsManager> analyticsManager;
     engine::Handle<TimeManager> timeManager;
     engine::Handle<LocalisationManager> localisationManager;
+    engine::Handle<AdManager> adManager;
     engine::Handle<DanceManager> danceManager;
     SleepConfig sleepConfig;
     engine::Handle<UIManager> _uiManager;

@@ -13,6 +13,7 @@
 #include "game/Misc/PombleManager.h"
 #include "game/Misc/TimeManager.h"
 #include "game/Misc/UISoundsPlayer.h"
+#include "game/Monetization/AdManager.h"
 #include "game/Monetization/CurrencyManager.h"
 
 namespace game {
@@ -30,6 +31,7 @@ void BuildApplicationObject(engine::SceneManager& scenes) {
     object.AddComponent<AnalyticsManager>();
     object.AddComponent<TimeManager>();
     object.AddComponent<LocalisationManager>();
+    object.AddComponent<AdManager>();
     object.AddComponent<DanceManager>();
     object.AddComponent<CurrencyManager>();
 }

@@ -10,6 +10,7 @@
 #include "game/Scenes/BedtimeBuilder.h"
 #include "game/Scenes/GaugesRowBuilder.h"
 #include "game/Scenes/HomeLayout.h"
+#include "game/Scenes/HomeOffersUi.h"
 #include "game/Scenes/LevelWheelBuilder.h"
 #include "game/Scenes/SettingsScreenTemplate.h"
 #include "game/UI/PombleCantDanceHungry.h"
@@ -153,6 +154,7 @@ void BindHomeUi(engine::SceneManager& scenes, const engine::ScreenBinding& scree
     BindSpeechBubbles(screen, ui);
     BindSettings(screen, ui);
     BindPopUps(screen, ui);
+    BindHomeOffers(screen, ui);
 }
 
 } // namespace game

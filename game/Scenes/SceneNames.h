@@ -5,6 +5,9 @@ namespace game {
 struct SceneNames {
     static constexpr const char* Splash = "scn_splash";
     static constexpr const char* Master = "scn_master";
+    static constexpr const char* ARPomble = "scn_misc_ar-pomble";
+    static constexpr const char* ARPombleAndroid = "scn_misc_ar-pomble-android";
+    static constexpr const char* Selfie = "scn_misc_selfie";
 };
 
 } // namespace game

@@ -1,11 +1,16 @@
 #include "game/UI/UIManager.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/Characters/Bestie.h"
 #include "game/Characters/PombleWibbet.h"
+#include "game/Misc/AnalyticsManager.h"
 #include "game/Misc/AppManager.h"
 #include "game/Misc/BestieManager.h"
 #include "game/Misc/DanceManager.h"
@@ -14,7 +19,11 @@
 #include "game/Misc/PlayerDataManager.h"
 #include "game/Misc/PombleManager.h"
 #include "game/Misc/UISoundsPlayer.h"
+#include "game/Monetization/AdManager.h"
+#include "game/Scenes/SceneNames.h"
 #include "game/UI/BackgroundManager.h"
+#include "game/UI/OutOfConesRequester.h"
+#include "game/UI/OutOfCurrencyPopUp.h"
 #include "game/UI/SleepMeter.h"
 #include "game/Utils/Constants.h"
 
@@ -272,8 +281,9 @@ void UIManager::ClosePopUpUI(bool playSound) {
 }
 
 void UIManager::DisableSecondaryUIStuff() {
-    for (engine::GameObject* object : {customizationScreen, discoButton, lampButton, zzz, happyMeterGlow,
-                                       bestieMeterGlow, hungerMeterGlow, sleepMeterGlow}) {
+    for (engine::GameObject* object :
+         {customizationScreen, discoButton, lampButton, zzz, happyMeterGlow, bestieMeterGlow, hungerMeterGlow,
+          sleepMeterGlow, sleepAdButton, sleepCandyButton}) {
         SetActive(object, false);
     }
 }
@@ -288,6 +298,7 @@ void UIManager::EnableSecondaryUIStuff() {
     for (engine::GameObject* button : roomButtons) {
         SetActive(button, true);
     }
+    UpdateSleepAdButton();
 }
 
 void UIManager::DisableMetersAndPombleShop() {
@@ -448,6 +459,157 @@ void UIManager::DeactivateSpeechBubble() {
     for (engine::GameObject* bubble : {largeBubble, mediumBubble, smallBubble}) {
         SetActive(bubble, false);
     }
+}
+
+// Gates and currency prompts
+
+namespace {
+
+constexpr std::array<std::string_view, 3> BestieMinigames{"scn_minigame_taco-toss", "scn_minigame_match3",
+                                                          "scn_minigame_piano"};
+constexpr int AdEnergy = 50;
+
+} // namespace
+
+bool UIManager::IsBestieMinigame(std::string_view sceneName) {
+    return std::find(BestieMinigames.begin(), BestieMinigames.end(), sceneName) != BestieMinigames.end();
+}
+
+void UIManager::StartMinigame(const std::string& minigameSceneName) {
+    Sounds().ButtonClicked();
+    const MeterManager& meters = Hub().GetMeterManager();
+    if (IsBestieMinigame(minigameSceneName)) {
+        // The bestie plays when the pet is happy, whatever the bestie's own mood.
+        if (meters.GetPombleHappinessPercentage() > MinigameEnergyThreshold) {
+            LoadMinigame(minigameSceneName);
+        } else {
+            SetActive(bestieCantPlayPopUp, true);
+        }
+    } else if (minigameSceneName == SceneNames::ARPomble) {
+        StartARMode();
+    } else if (minigameSceneName == SceneNames::Selfie) {
+        Sounds().StopMusic();
+        App().GetSceneManager().LoadScene(minigameSceneName);
+    } else if (meters.GetSleepPercentage() > MinigameEnergyThreshold) {
+        LoadMinigame(minigameSceneName);
+    } else if (Hub().GetAdManager().IsAdLoaded() && CanShowSleepAd()) {
+        ShowPombleCantPlayPopUp(true);
+    } else {
+        SetActive(pombleCantPlayPopUpCandy, true);
+    }
+}
+
+// The music changes only for a scene that is there to load.
+void UIManager::LoadMinigame(const std::string& sceneName) {
+    engine::SceneManager& scenes = App().GetSceneManager();
+    scenes.LoadScene(sceneName);
+    if (scenes.HasScene(sceneName)) {
+        Sounds().PlayMinigameMusic();
+    }
+}
+
+void UIManager::StartARMode() {
+    Sounds().StopMusic();
+    Hub().GetAnalyticsManager().ReportARStarted();
+    if (continueToAR) {
+        App().GetSceneManager().LoadScene(SceneNames::ARPombleAndroid);
+    } else {
+        UpdateARButton();
+    }
+}
+
+void UIManager::UpdateARButton() {
+    App().GetLog().Write("[ARCore] UpdateARButton");
+    const bool roomOffersAR = currentMainScreenName.empty() || currentMainScreenName == SleepScreen ||
+                              currentMainScreenName == HungerScreen || currentMainScreenName == HappyScreen;
+    SetActive(ARButton, showARButton && IsTutorialCompleted() && roomOffersAR);
+}
+
+bool UIManager::CanShowSleepAd() const {
+    return App().GetStore().GetInt(Constants::AD_SLEEPCOUNTER) < SleepAdsPerDay;
+}
+
+void UIManager::UpdateSleepAdButton() {
+    if (currentMainScreenName != SleepScreen) {
+        return;
+    }
+    const bool offerAd = Hub().GetAdManager().IsAdLoaded() && CanShowSleepAd();
+    SetActive(sleepAdButton, offerAd);
+    SetActive(sleepCandyButton, !offerAd);
+}
+
+void UIManager::AdCompleted() {
+    Hub().GetMeterManager().IncreaseSleep(AdEnergy);
+}
+
+void UIManager::PayWithGemsToGetEnergy() {
+    if (!Hub().PayCandyForEnergy()) {
+        ShowOutOfCandyPopUp(true);
+    }
+}
+
+void UIManager::ShowPombleCantPlayPopUp(bool show) {
+    SetActive(pombleCantPlayPopUp, show);
+}
+
+void UIManager::ShowWatchAdForSleepPopUp(bool show) {
+    SetActive(watchAdForSleepPopup, show);
+}
+
+void UIManager::ShowPayForSleepPopUp(bool show) {
+    SetActive(payForSleepPopUp, show);
+}
+
+void UIManager::ShowOutOfCandyPopUp(bool show) {
+    App().GetLog().Write("ShowOutOfCandyPopUp");
+    SetActive(outOfCandyPopUp, show);
+}
+
+// One candy buys CANDY_TO_ICECREAM_RATE cones, rounded up in the game's favour.
+void UIManager::ShowOutOfConesPopUp(bool show, int price, OutOfConesRequester* requester) {
+    App().GetLog().Write("ShowOutOfConesPopUp 2");
+    outOfConesRef = requester;
+    conesPrice = price;
+    const engine::Store& store = App().GetStore();
+    const int cones = store.GetInt(Constants::ICECREAM);
+    const int candy = store.GetInt(Constants::CANDY);
+    amountOfCandiesToUse =
+        static_cast<int>(std::ceil(static_cast<double>(conesPrice - cones) / CANDY_TO_ICECREAM_RATE));
+    if (requester != nullptr && amountOfCandiesToUse > 0 && candy >= amountOfCandiesToUse) {
+        ShowOutOfConesPayWithCandyPopUp(amountOfCandiesToUse, conesPrice - cones);
+        return;
+    }
+    if (OutOfCurrencyPopUp* popUp = outOfConesPopUp) {
+        popUp->GetGameObject().SetActive(show);
+        popUp->SetupCandyRequired(amountOfCandiesToUse);
+    }
+    amountOfCandiesToUse = 0;
+}
+
+void UIManager::ShowOutOfConesPayWithCandyPopUp(int candyAmount, int missingCones) {
+    if (OutOfCurrencyPopUp* popUp = outOfConesPayWithCandyPopUp) {
+        popUp->GetGameObject().SetActive(true);
+        popUp->SetupPayWithCandyInsteadPopUp(candyAmount, missingCones);
+    }
+}
+
+// The converted candy pays the whole price: cones left over from rounding up are not kept.
+void UIManager::OutOfConesButPayWithCandyPressed() {
+    engine::Store& store = App().GetStore();
+    OutOfConesRequester* requester = outOfConesRef;
+    if (requester != nullptr && store.GetInt(Constants::CANDY) > 0) {
+        store.SetInt(Constants::ICECREAM, 0);
+        store.SetInt(Constants::CANDY, store.GetInt(Constants::CANDY) - amountOfCandiesToUse);
+        requester->CompletePurchasePaidWithCandy();
+    }
+    if (OutOfCurrencyPopUp* popUp = outOfConesPayWithCandyPopUp) {
+        popUp->GetGameObject().SetActive(false);
+    }
+}
+
+void UIManager::ExitBestieCantPlayPopUp() {
+    Sounds().PopUpClosed();
+    SetActive(bestieCantPlayPopUp, false);
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -14,6 +15,8 @@ class Text;
 namespace game {
 
 class BackgroundManager;
+class OutOfConesRequester;
+class OutOfCurrencyPopUp;
 class PombleWibbet;
 class SleepMeter;
 
@@ -74,6 +77,26 @@ public:
     void ActivateSpeechBubble(const std::string& bubbleType, const std::string& text, bool forceCenter);
     void DeactivateSpeechBubble();
 
+    // Gates and currency prompts: leaving for a minigame takes energy (the pet's happiness for the
+    // bestie's games), a tired pet is offered energy for an advertisement or candy, and a purchase
+    // short of cones may be finished with candy.
+    static constexpr int MinigameEnergyThreshold = 20;
+    static constexpr int SleepAdsPerDay = 2;
+    static bool IsBestieMinigame(std::string_view sceneName);
+    void StartMinigame(const std::string& minigameSceneName);
+    bool CanShowSleepAd() const;
+    void UpdateSleepAdButton();
+    void AdCompleted();
+    void PayWithGemsToGetEnergy();
+    void ShowPombleCantPlayPopUp(bool show);
+    void ShowWatchAdForSleepPopUp(bool show);
+    void ShowPayForSleepPopUp(bool show);
+    void ShowOutOfCandyPopUp(bool show);
+    void ShowOutOfConesPopUp(bool show, int price, OutOfConesRequester* requester);
+    void ShowOutOfConesPayWithCandyPopUp(int candyAmount, int missingCones);
+    void OutOfConesButPayWithCandyPressed();
+    void ExitBestieCantPlayPopUp();
+
     // Scene references, set by the scene builder.
     engine::Handle<BackgroundManager> backgroundManager;
     engine::Handle<engine::GameObject> lampButton;
@@ -122,6 +145,18 @@ public:
     engine::Handle<engine::Text> candyLabel;
     engine::Handle<engine::GameObject> discoBall;
 
+    engine::Handle<engine::GameObject> sleepAdButton;
+    engine::Handle<engine::GameObject> sleepCandyButton;
+    engine::Handle<engine::GameObject> ARButton; // none until the home offers the camera modes
+    engine::Handle<engine::GameObject> pombleCantPlayPopUp;
+    engine::Handle<engine::GameObject> pombleCantPlayPopUpCandy;
+    engine::Handle<engine::GameObject> outOfCandyPopUp;
+    engine::Handle<engine::GameObject> bestieCantPlayPopUp;
+    engine::Handle<engine::GameObject> payForSleepPopUp;
+    engine::Handle<engine::GameObject> watchAdForSleepPopup;
+    engine::Handle<OutOfCurrencyPopUp> outOfConesPopUp;
+    engine::Handle<OutOfCurrencyPopUp> outOfConesPayWithCandyPopUp;
+
 private:
     void ShowRoom(const std::string& screenName, int index);
     void MovePombleToSpot(int index);
@@ -144,6 +179,13 @@ private:
     bool continueToAR = false;
     std::string wakeUpPopUpDestination;
     engine::Handle<PombleWibbet> pombleWibbet; // the pet component of `pomble`
+
+    void LoadMinigame(const std::string& sceneName);
+    void StartARMode();
+    void UpdateARButton();
+    engine::Handle<OutOfConesRequester> outOfConesRef;
+    int conesPrice = 0;
+    int amountOfCandiesToUse = 0;
 };
 
 } // namespace game

@@ -48,7 +48,12 @@ void GameHarness::Start(const std::string& clockText) {
     launch.settingOverrides.insert(launch.settingOverrides.end(), _options.settings.begin(),
                                    _options.settings.end());
     std::string error;
-    _session = app::GameSession::Create(launch, error);
+    const auto adjust = [this](engine::ApplicationConfig& config) {
+        if (_options.rewardedAds) {
+            config.rewardedAds = _options.rewardedAds();
+        }
+    };
+    _session = app::GameSession::Create(launch, error, adjust);
     if (!_session) {
         throw std::runtime_error(error);
     }

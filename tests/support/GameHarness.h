@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "app/GameSession.h"
 #include "app/HeadlessDriver.h"
 #include "engine/clock/ManualClock.h"
+#include "engine/platform/RewardedAds.h"
 
 namespace testing_support {
 
@@ -23,6 +25,8 @@ public:
         std::uint64_t seed = 1;
         std::vector<std::string> settings; // "name=value"
         std::filesystem::path dataDir;     // empty: a fresh temporary folder, removed afterwards
+        // Makes the ad service of each start; empty: the desktop's house ads.
+        std::function<std::unique_ptr<engine::RewardedAds>()> rewardedAds;
     };
 
     GameHarness();

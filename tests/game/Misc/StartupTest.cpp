@@ -31,6 +31,9 @@ TEST(Startup, AFreshInstallHoldsTheFreshValues) {
     EXPECT_EQ(store.GetString("isSleeping"), "notSleeping");
     EXPECT_EQ(store.GetInt("PlayerLevel"), 1);
     EXPECT_EQ(store.GetInt("CurrentXP"), 0);
+    EXPECT_TRUE(store.HasKey("giftAdCounter") && store.HasKey("sleepAdCounter"));
+    EXPECT_EQ(store.GetInt("giftAdCounter"), 0);
+    EXPECT_EQ(store.GetInt("sleepAdCounter"), 0);
     EXPECT_EQ(store.GetString("lastPlayDate"), "01/05/2026 09:00:00");
     EXPECT_EQ(store.GetInt("firstTimePlayed"), 1767603600);
     EXPECT_EQ(store.GetString("user_id").size(), 36u);
