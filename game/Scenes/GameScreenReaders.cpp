@@ -38,9 +38,9 @@ void ReadLocalised(engine::GameObject& object, engine::ScreenFields& fields) {
     readNumber("jpOffsetX", localised.jpOffsetX);
     readNumber("enLineSpacing", localised.enLineSpacing);
     readNumber("jpLineSpacing", localised.jpLineSpacing);
-    if (fields.IsReload()) {
-        localised.UpdateText();
-    }
+    // A screen built while the game runs wakes each component as it is added, before its fields
+    // are read: fill the label now that the text id is known.
+    localised.UpdateText();
 }
 
 void ReadRotate(engine::GameObject& object, engine::ScreenFields& fields) {

@@ -7,7 +7,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScreenLoader.h"
 #include "engine/ui/ScreenReport.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/Scenes/ScreenFiles.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -47,6 +49,23 @@ TEST(ScreenFilesTest, TheHomeFindsEveryObjectItBinds) {
     game.Command("click SettingsButton");
     game.Wait(1.0);
     EXPECT_FALSE(game.Log().Contains("[screens]"));
+}
+
+} // namespace
+
+namespace {
+
+// Built while the game runs, not by a scene builder: each component wakes as it is added, and a
+// label in the player's language must still get its text.
+TEST(ScreenFilesTest, AScreenBuiltDuringPlayFillsItsTranslatedLabels) {
+    GameHarness game;
+    game.Wait(3.0);
+    engine::SceneManager& scenes = game.App().GetSceneManager();
+    engine::Transform& canvas = engine::UiFactory::CreateCanvas(scenes, "LateCanvas").GetTransform();
+    engine::GameObject* settings = game::ScreenFiles::Build(scenes, "settings.json", &canvas);
+    ASSERT_NE(settings, nullptr);
+    const auto* title = settings->FindDescendant("SettingsTitle")->GetComponent<engine::Text>();
+    EXPECT_EQ(title->GetText(), "Settings");
 }
 
 } // namespace
