@@ -13,6 +13,7 @@ class AnalyticsManager;
 class BestieManager;
 class CostumeManager;
 class DanceManager;
+class FoodManager;
 class LevelManager;
 class LocalisationManager;
 class MeterManager;
@@ -46,6 +47,7 @@ public:
     BestieManager& GetBestieManager() const;
     CostumeManager& GetCostumeManager() const;
     DanceManager& GetDanceManager() const;
+    FoodManager& GetFoodManager() const;
     MeterManager& GetMeterManager() const;
     LevelManager& GetLevelManager() const;
     AnalyticsManager& GetAnalyticsManager() const;
@@ -73,6 +75,7 @@ private:
     engine::Handle<PlayerDataManager> _playerDataManager;
     engine::Handle<PombleManager> pombleManager;
     engine::Handle<BestieManager> bestieManager;
+    engine::Handle<FoodManager> foodManager;
     engine::Handle<MeterManager> meterManager;
     engine::Handle<CostumeManager> costumeManager;
     engine::Handle<LevelManager> levelManager;
