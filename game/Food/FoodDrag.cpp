@@ -29,9 +29,8 @@ template <class T> T* FindTagged(const engine::SceneManager& scenes, const char*
 void FoodDrag::Start() {
     engine::Transform& transform = GetTransform();
     originalPosition = transform.GetPosition();
-    const engine::SceneManager& scenes = App().GetSceneManager();
-    pomble = FindTagged<PombleWibbet>(scenes, PombleWibbet::Tag);
-    uiManager = FindTagged<UIManager>(scenes, UIManager::Tag);
+    pomble = FindTagged<PombleWibbet>(App().GetSceneManager(), PombleWibbet::Tag);
+    uiManager = FindTagged<UIManager>(App().GetSceneManager(), UIManager::Tag);
     transform.SetLocalScale(glm::vec3(DragScale));
     draggable = true;
 }
@@ -95,8 +94,12 @@ void FoodDrag::OnRelease() {
     StartRoutine(CheckMouth());
 }
 
+// A pet swapped since the food was put out is the one that eats it.
 engine::Routine FoodDrag::CheckMouth() {
     draggable = false;
+    if (pomble == nullptr) {
+        pomble = FindTagged<PombleWibbet>(App().GetSceneManager(), PombleWibbet::Tag);
+    }
     const PombleWibbet* pet = pomble;
     const glm::vec3 mouth = pet != nullptr ? pet->GetValidMouthPosition() : glm::vec3(0.0f);
     if (pet == nullptr || glm::distance(GetTransform().GetPosition(), mouth) >= MouthDistance) {

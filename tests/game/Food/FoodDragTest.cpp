@@ -108,6 +108,16 @@ TEST(FoodDrag, AnEatenFoodIsSwallowedAndThePlateGetsANewOne) {
     EXPECT_EQ(kitchen.Command("text labelMiddle"), "2\n");
 }
 
+TEST(FoodDrag, APetSwappedSinceTheFoodWasPutOutEatsIt) {
+    KitchenScene kitchen(Apples);
+    game::UIManager& home = *game::AppManager::instance->GetUIManager();
+    home.SwapPomble(kitchen.game.Store().GetInt("EquippedPomble"), true);
+    kitchen.game.RunFrames(2);
+    kitchen.DragFood(Side::Middle, kitchen.BesideMouth(Side::Middle, 0.5f));
+    EXPECT_EQ(kitchen.game.Store().GetInt("Food_0"), 2);
+    EXPECT_EQ(kitchen.Pet().state, game::PombleState::EatSit);
+}
+
 TEST(FoodDrag, NothingMovesWhileTheFoodShopIsOpen) {
     KitchenScene kitchen(Apples);
     engine::GameObject* apple = kitchen.FoodOn(Side::Middle);
