@@ -79,6 +79,16 @@ INSTANTIATE_TEST_SUITE_P(
         Purchase{"CandyShort", Cupcake, "Candy", 1, false, 1, "get some candy ya bum"}),
     [](const testing::TestParamInfo<Purchase>& info) { return info.param.name; });
 
+TEST(FoodShop, WithoutItsCurrencyInTheStoreNothingIsBought) {
+    KitchenScene kitchen;
+    OpenShop(kitchen);
+    kitchen.game.Store().DeleteAll();
+    kitchen.Command("click FoodItem4");
+    EXPECT_FALSE(kitchen.game.Store().HasKey("IceCreamCones"));
+    EXPECT_FALSE(kitchen.game.Store().HasKey("Food_4"));
+    EXPECT_EQ(InBasket(kitchen), 0u);
+}
+
 TEST(FoodShop, LeavingEmptiesTheBasketAndPutsTheBoughtFoodOnAPlate) {
     KitchenScene kitchen;
     OpenShop(kitchen);
