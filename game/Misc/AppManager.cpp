@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/DeviceLanguage.h"
+#include "game/Food/FoodManager.h"
 #include "game/Misc/AnalyticsManager.h"
 #include "game/Misc/BestieManager.h"
 #include "game/Misc/CostumeManager.h"
@@ -145,6 +146,8 @@ void AppManager::InitialiseManagers() {
     pombleManager->InitialisePombleKeys();
     bestieManager = self.GetComponent<BestieManager>();
     bestieManager->InitialiseBestieKeys();
+    foodManager = self.GetComponent<FoodManager>();
+    foodManager->Initialize();
     meterManager = self.GetComponent<MeterManager>();
     meterManager->InitializeMeterKeys();
     costumeManager = self.GetComponent<CostumeManager>();
@@ -178,6 +181,10 @@ CostumeManager& AppManager::GetCostumeManager() const {
 
 DanceManager& AppManager::GetDanceManager() const {
     return *danceManager;
+}
+
+FoodManager& AppManager::GetFoodManager() const {
+    return *foodManager;
 }
 
 MeterManager& AppManager::GetMeterManager() const {

@@ -14,6 +14,7 @@ class AnalyticsManager;
 class BestieManager;
 class CostumeManager;
 class DanceManager;
+class FoodManager;
 class LevelManager;
 class LocalisationManager;
 class MeterManager;
@@ -47,6 +48,7 @@ public:
     BestieManager& GetBestieManager() const;
     CostumeManager& GetCostumeManager() const;
     DanceManager& GetDanceManager() const;
+    FoodManager& GetFoodManager() const;
     MeterManager& GetMeterManager() const;
     LevelManager& GetLevelManager() const;
     AnalyticsManager& GetAnalyticsManager() const;
@@ -75,6 +77,7 @@ private:
     engine::Handle<PlayerDataManager> _playerDataManager;
     engine::Handle<PombleManager> pombleManager;
     engine::Handle<BestieManager> bestieManager;
+    engine::Handle<FoodManager> foodManager;
     engine::Handle<MeterManager> meterManager;
     engine::Handle<CostumeManager> costumeManager;
     engine::Handle<LevelManager> levelManager;

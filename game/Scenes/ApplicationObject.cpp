@@ -1,6 +1,7 @@
 #include "game/Scenes/ApplicationObject.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/Food/FoodManager.h"
 #include "game/Misc/AnalyticsManager.h"
 #include "game/Misc/AppManager.h"
 #include "game/Misc/BestieManager.h"
@@ -24,6 +25,7 @@ void BuildApplicationObject(engine::SceneManager& scenes) {
     object.AddComponent<PlayerDataManager>();
     object.AddComponent<PombleManager>();
     object.AddComponent<BestieManager>();
+    object.AddComponent<FoodManager>();
     object.AddComponent<MeterManager>();
     object.AddComponent<CostumeManager>();
     object.AddComponent<LevelManager>();

@@ -4,6 +4,7 @@
 #include "engine/ui/ScreenLoader.h"
 #include "game/Characters/BestieTemplates.h"
 #include "game/Characters/PombleTemplates.h"
+#include "game/Scenes/FoodTemplates.h"
 #include "game/Scenes/GameScreenReaders.h"
 #include "game/Scenes/MasterScene.h"
 #include "game/Scenes/SceneNames.h"
@@ -22,6 +23,7 @@ void RegisterGame(engine::Application& app) {
     scenes.RegisterTemplate(SettingsScreenTemplate::Name, SettingsScreenTemplate::Build);
     BestieTemplates::Register(scenes);
     RegisterPombleTemplates(scenes);
+    RegisterFoodTemplates(scenes);
 }
 
 } // namespace game

@@ -118,6 +118,8 @@ HomeLayout HomeLayout::Read(const std::string& file, engine::Log& log) {
     read.Points("petSpotPixels", layout.petSpotPixels);
     read.Points("bestieSpotPixels", layout.bestieSpotPixels);
     read.Points("platePixels", layout.platePixels);
+    read.Number("foodPixels", layout.foodPixels);
+    read.Number("foodSeatPixels", layout.foodSeatPixels);
     read.Point("discoBallPixels", layout.discoBallPixels);
     read.Number("discoBallScale", layout.discoBallScale);
     read.Number("discoBallSpin", layout.discoBallSpin);

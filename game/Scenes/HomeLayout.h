@@ -42,6 +42,9 @@ public:
     std::array<glm::vec2, BestieSpotCount> bestieSpotPixels{};
     // The kitchen's plates and the disco room's ball.
     std::array<glm::vec2, PlateCount> platePixels{};
+    // A food on a plate: its size, and how far its centre sits above the plate's centre.
+    float foodPixels = 170.0f;
+    float foodSeatPixels = 60.0f;
     glm::vec2 discoBallPixels{810.0f, 430.0f};
     float discoBallScale = 1.2f;
     float discoBallSpin = 40.0f; // degrees per second

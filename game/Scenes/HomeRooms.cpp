@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/Food/FoodUIManager.h"
 #include "game/Scenes/HomeLayout.h"
 #include "game/UI/BackgroundManager.h"
 #include "game/UI/UIManager.h"
@@ -30,6 +31,8 @@ constexpr std::array<RoomLook, HomeLayout::RoomCount> Rooms{{
 constexpr int BackdropOrder = -100;
 constexpr int LightOrder = -50;
 constexpr int FurnitureOrder = 10;
+// The height of the plate's picture (rooms/plate.svg).
+constexpr float PlatePixelHeight = 120.0f;
 
 engine::GameObject& Sprite(engine::SceneManager& scenes, const std::string& name, engine::Transform& parent,
                            const std::string& sprite, const glm::vec3& position, int order,
@@ -71,6 +74,20 @@ void AddDiscoBall(engine::SceneManager& scenes, engine::Transform& room, UIManag
     ui.discoBall = &disco;
 }
 
+// Each plate object stands where the centre of its food goes, the plate drawn below that point.
+void AddPlates(engine::SceneManager& scenes, engine::Transform& kitchen) {
+    const HomeLayout& layout = HomeLayout::Get();
+    const float plateZ = layout.characterZ - 0.4f;
+    const glm::vec2 seat{0.0f, layout.foodSeatPixels};
+    for (std::size_t plate = 0; plate < layout.platePixels.size(); ++plate) {
+        engine::GameObject& object =
+            Sprite(scenes, FoodUIManager::PlateNames[plate], kitchen, "home/rooms/plate",
+                   layout.PointInFrontOf(HomeLayout::Kitchen, layout.platePixels[plate] - seat, plateZ),
+                   FurnitureOrder, layout.ScaleAt(plateZ, 1.0f));
+        object.GetComponent<engine::SpriteRenderer>()->pivot = {0.5f, 0.5f + seat.y / PlatePixelHeight};
+    }
+}
+
 } // namespace
 
 std::array<engine::Transform*, 5> BuildHomeRooms(engine::SceneManager& scenes, UIManager& ui,
@@ -101,12 +118,7 @@ std::array<engine::Transform*, 5> BuildHomeRooms(engine::SceneManager& scenes, U
         ui.pombleDirectionalLights.push_back(&light);
 
         if (index == HomeLayout::Kitchen) {
-            const float plateZ = layout.characterZ - 0.4f;
-            for (std::size_t plate = 0; plate < layout.platePixels.size(); ++plate) {
-                Sprite(scenes, "Plate" + std::to_string(plate), parent, "home/rooms/plate",
-                       layout.PointInFrontOf(index, layout.platePixels[plate], plateZ), FurnitureOrder,
-                       layout.ScaleAt(plateZ, 1.0f));
-            }
+            AddPlates(scenes, parent);
         }
         if (index == HomeLayout::Disco) {
             AddDiscoBall(scenes, parent, ui);

@@ -4,9 +4,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScreenBinding.h"
+#include "game/Food/FoodUIManager.h"
 #include "game/Scenes/HomeLayout.h"
 #include "game/Scenes/HomeRooms.h"
 #include "game/Scenes/HomeUi.h"
+#include "game/Scenes/KitchenUi.h"
 #include "game/Scenes/ScreenFiles.h"
 #include "game/UI/BackgroundManager.h"
 #include "game/UI/UIManager.h"
@@ -17,14 +19,16 @@ void BuildMasterScene(engine::SceneManager& scenes) {
     engine::GameObject& home = scenes.CreateObject("UIManager");
     home.SetTag(UIManager::Tag);
     UIManager& ui = home.AddComponent<UIManager>();
+    FoodUIManager& food = home.AddComponent<FoodUIManager>();
     BackgroundManager& background = home.AddComponent<BackgroundManager>();
     ui.backgroundManager = &background;
 
     const auto rooms = BuildHomeRooms(scenes, ui, background);
     engine::GameObject& canvas = ScreenFiles::BuildOrEmpty(scenes, "home.json", "MasterCanvas", nullptr);
     background.canvas = canvas.GetComponent<engine::Canvas>();
-    BindHomeUi(scenes, engine::ScreenBinding(canvas, engine::Application::Current().GetLog()),
-               *rooms[HomeLayout::Bedroom], ui);
+    const engine::ScreenBinding screen(canvas, engine::Application::Current().GetLog());
+    BindHomeUi(scenes, screen, *rooms[HomeLayout::Bedroom], ui);
+    BindKitchenUi(screen, *rooms[HomeLayout::Kitchen], ui, food);
 }
 
 } // namespace game

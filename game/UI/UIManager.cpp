@@ -248,7 +248,20 @@ engine::GameObject* UIManager::OverlayFor(const std::string& screenName) const {
     if (screenName == SettingsScreenName) {
         return settingsScreen;
     }
+    if (screenName == FoodShopScreenName) {
+        return foodShopScreen;
+    }
     return nullptr;
+}
+
+bool UIManager::GetIsFoodShopScreenActive() const {
+    return foodShopScreen != nullptr && foodShopScreen->IsActiveSelf();
+}
+
+void UIManager::ShowKitchenButtons(bool shown) {
+    for (engine::GameObject* kitchen : {platesText, feedButtons, foodShopButton}) {
+        SetActive(kitchen, shown);
+    }
 }
 
 std::vector<std::string> UIManager::GetOpenPopUpNames() const {
@@ -286,6 +299,7 @@ void UIManager::DisableSecondaryUIStuff() {
           sleepMeterGlow, sleepAdButton, sleepCandyButton}) {
         SetActive(object, false);
     }
+    ShowKitchenButtons(false);
 }
 
 void UIManager::EnableSecondaryUIStuff() {
@@ -295,6 +309,7 @@ void UIManager::EnableSecondaryUIStuff() {
     SetActive(discoButton, currentMainScreenName == BestieScreen);
     SetActive(bestieMeterGlow, currentMainScreenName == BestieScreen);
     SetActive(happyMeterGlow, currentMainScreenName == HappyScreen);
+    ShowKitchenButtons(currentMainScreenName == HungerScreen);
     for (engine::GameObject* button : roomButtons) {
         SetActive(button, true);
     }

@@ -35,6 +35,7 @@ public:
     static constexpr const char* HappyScreen = "HappyScreen";
     static constexpr const char* CustomizationScreen = "CustomizationScreen";
     static constexpr const char* SettingsScreenName = "SettingsScreen";
+    static constexpr const char* FoodShopScreenName = "FoodShopScreen";
 
     void Awake() override;
     void Start() override;
@@ -47,6 +48,8 @@ public:
     const std::string& GetCurrentMainScreenName() const { return currentMainScreenName; }
     const std::string& GetCurrentAdditionalScreenName() const { return currentAdditionalScreenName; }
     bool NoPopUpsOpen() const { return currentAdditionalScreenName.empty(); }
+    // The food on the plates stays put while the food shop is open.
+    bool GetIsFoodShopScreenActive() const;
     // The popups shown now, by object name, bottom first.
     std::vector<std::string> GetOpenPopUpNames() const;
     // The first-run tutorial's step, or -1 while no tutorial runs in this scene (the home has no
@@ -157,6 +160,12 @@ public:
     engine::Handle<OutOfCurrencyPopUp> outOfConesPopUp;
     engine::Handle<OutOfCurrencyPopUp> outOfConesPayWithCandyPopUp;
 
+    // The kitchen's food: the plates' counts and shop buttons, the food shop and its button.
+    engine::Handle<engine::GameObject> platesText;
+    engine::Handle<engine::GameObject> feedButtons;
+    engine::Handle<engine::GameObject> foodShopButton;
+    engine::Handle<engine::GameObject> foodShopScreen;
+
 private:
     void ShowRoom(const std::string& screenName, int index);
     void MovePombleToSpot(int index);
@@ -169,6 +178,7 @@ private:
     void FinishDance();
     bool IsTutorialCompleted() const;
     engine::GameObject* OverlayFor(const std::string& screenName) const;
+    void ShowKitchenButtons(bool shown);
 
     engine::Handle<engine::GameObject> currentActiveScreen;
     engine::Handle<engine::GameObject> currentActiveDirectionalLight;

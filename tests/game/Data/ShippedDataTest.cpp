@@ -5,6 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/log/Log.h"
+#include "game/Food/Food.h"
 #include "game/GameData/Config/BestieConfig.h"
 #include "game/GameData/Config/CostumeConfig.h"
 #include "game/GameData/Config/DanceConfig.h"
@@ -155,6 +156,10 @@ TEST(ShippedData, EveryLanguageTranslatesEveryTextAndNothingElse) {
     for (const game::DanceConfig& dance :
          game::LoadDanceCatalogue(engine::Application::AssetPath("catalogue/dances.json"), log)) {
         EXPECT_TRUE(ids.count(dance.NameKey)) << dance.NameKey;
+    }
+    for (const game::Food& food :
+         game::LoadFoodCatalogue(engine::Application::AssetPath("catalogue/foods.json"), log)) {
+        EXPECT_TRUE(ids.count(food.name)) << food.name;
     }
     for (const char* id : {"version", "level-small", "n-b-pomble-wants-play-game-with you",
                            "daily-reward-day", "desc-wibbet", "desc-captain-puff", "time:", "way-to-go!"}) {
