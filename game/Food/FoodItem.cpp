@@ -16,6 +16,7 @@
 #include "game/Misc/AppManager.h"
 #include "game/Misc/PlayerDataManager.h"
 #include "game/Misc/UISoundsPlayer.h"
+#include "game/Monetization/AdManager.h"
 #include "game/Utils/Constants.h"
 #include "game/Utils/QuadraticLerpTo.h"
 
@@ -211,13 +212,28 @@ bool FoodItem::IsTutorialCompleted() const {
 }
 
 void FoodItem::WaitForAdvertisement() {
-    App().GetLog().Write("[FoodItem] food " + std::to_string(foodItemID) +
-                         " waits for an advertisement: no advertisement service in this build");
+    AdManager& ads = AppManager::instance->GetAdManager();
+    if (ads.IsAdLoaded()) {
+        MakePlayable(true);
+        return;
+    }
+    ads.AddOnAdLoaded(*this, [this](AdManager& loaded) {
+        MakePlayable(true);
+        loaded.RemoveOnAdLoaded(*this);
+    });
+    ads.LoadRewardedAd(false);
 }
 
 void FoodItem::ShowFoodAdvertisement() {
-    App().GetLog().Write("[FoodItem] food " + std::to_string(foodItemID) +
-                         " asks for an advertisement: no advertisement service in this build");
+    AdManager& ads = AppManager::instance->GetAdManager();
+    if (!ads.IsAdLoaded()) {
+        return;
+    }
+    ads.AddOnAdWatched(*this, [this](AdManager& watched, const RewardEventArgs&) {
+        watched.RemoveOnAdWatched(*this);
+        OnAdWatched();
+    });
+    ads.ShowRewardedAd();
 }
 
 } // namespace game

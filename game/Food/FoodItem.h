@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "game/Food/Food.h"
+#include "game/UI/OutOfConesRequester.h"
 
 namespace engine {
 class Button;
@@ -22,7 +23,7 @@ class FoodUIManager;
 
 // One button of the food shop: shows its food with the price, and buys a portion when clicked,
 // flying the food's picture into the shop's basket.
-class FoodItem final : public engine::Component {
+class FoodItem final : public OutOfConesRequester {
 public:
     static constexpr const char* NamePrefix = "FoodItem";
     static constexpr const char* BasketCloneName = "Basket Food Clone";
@@ -35,6 +36,7 @@ public:
     void FoodItemClicked();
     // A purchase paid another way (candy for missing cones): the portion without a charge.
     void PurchaseFood();
+    void CompletePurchasePaidWithCandy() override { PurchaseFood(); }
     void OnAdWatched();
     void MoveFoodToBasket();
     // Off for the tutorial, or back on; an advertisement food stays off while no advertisement
@@ -64,7 +66,7 @@ private:
     void UpdateFoodKeys();
     long FoodsInBasket() const;
     bool IsTutorialCompleted() const;
-    // Where the advertisement service comes in: waiting for one to load, and showing one.
+    // An advertisement food is playable once an advertisement is loaded.
     void WaitForAdvertisement();
     void ShowFoodAdvertisement();
 

@@ -13,6 +13,7 @@
 #include "game/Food/FoodManager.h"
 #include "game/Misc/AppManager.h"
 #include "game/Misc/UISoundsPlayer.h"
+#include "game/UI/UIManager.h"
 
 namespace game {
 namespace {
@@ -200,11 +201,17 @@ std::vector<FoodItem*> FoodUIManager::FirstPageItems() const {
     return foodPages.front()->GetComponentsInChildren<FoodItem>(true);
 }
 
+// Short of candy, the player is sent to get some; short of cones, offered to pay the rest in candy.
 void FoodUIManager::OfferOutOfCurrency(PriceType currency, int price, FoodItem& requester) {
-    const char* currencyName = currency == PriceType::Candy ? "candy" : "cones";
-    App().GetLog().Write("[FoodUIManager] short of " + std::string(currencyName) + " for food " +
-                         std::to_string(requester.foodItemID) + " at " + std::to_string(price) +
-                         ": no out-of-currency popup in this build");
+    UIManager* home = AppManager::instance->GetUIManager();
+    if (home == nullptr) {
+        return;
+    }
+    if (currency == PriceType::Candy) {
+        home->ShowOutOfCandyPopUp(true);
+    } else {
+        home->ShowOutOfConesPopUp(true, price, &requester);
+    }
 }
 
 } // namespace game

@@ -123,9 +123,16 @@ TEST(FoodShop, TheArrowsTurnThePagesWithinTheirEnds) {
     EXPECT_EQ(page(), 0);
 }
 
-// With no advertisement to show, an advertisement food cannot be bought; a watched one gives it.
-TEST(FoodShop, AnAdvertisementFoodWaitsForAnAdvertisementAndAWatchedOneGivesIt) {
-    KitchenScene kitchen;
+// An ad unit the service does not know: no advertisement ever loads.
+testing_support::HomeHarness::Options WithoutAds() {
+    testing_support::HomeHarness::Options options;
+    options.settings.push_back("ad_unit_id=none");
+    return options;
+}
+
+// With no advertisement to show, an advertisement food cannot be bought.
+TEST(FoodShop, AnAdvertisementFoodWaitsForAnAdvertisement) {
+    KitchenScene kitchen({}, WithoutAds());
     OpenShop(kitchen);
     game::FoodItem& melon = kitchen.Item(Watermelon);
     EXPECT_FALSE(melon.IsPlayable());
@@ -134,11 +141,38 @@ TEST(FoodShop, AnAdvertisementFoodWaitsForAnAdvertisementAndAWatchedOneGivesIt) 
     EXPECT_EQ(kitchen.Command("active FoodItem5Price"), "false\n");
     kitchen.Command("click FoodItem5");
     EXPECT_EQ(kitchen.game.Store().GetInt("Food_5"), 0);
+}
 
-    melon.OnAdWatched();
+// Watched to the end, the house ad gives the food; closed early, it gives nothing.
+TEST(FoodShop, AWatchedAdvertisementGivesTheFood) {
+    KitchenScene kitchen;
+    OpenShop(kitchen);
+    EXPECT_TRUE(kitchen.Item(Watermelon).IsPlayable());
+    ASSERT_EQ(kitchen.Command("click FoodItem5"), "ok\n");
+    kitchen.game.Wait(1.0);
+    ASSERT_EQ(kitchen.Command("click adCloseButton"), "ok\n");
+    kitchen.game.Wait(1.0);
+    EXPECT_EQ(kitchen.game.Store().GetInt("Food_5"), 0);
+
+    ASSERT_EQ(kitchen.Command("click FoodItem5"), "ok\n");
+    kitchen.game.Wait(6.0);
+    ASSERT_EQ(kitchen.Command("click adCloseButton"), "ok\n");
+    kitchen.game.Wait(1.0);
     EXPECT_EQ(kitchen.game.Store().GetInt("Food_5"), 1);
     EXPECT_EQ(InBasket(kitchen), 1u);
     EXPECT_TRUE(kitchen.game.Log().Contains("[FoodItem] food ad completed: 5"));
+}
+
+// Short of cones, the shop offers to pay the rest in candy, and paying gives the food.
+TEST(FoodShop, ShortOfConesThePlayerMayPayTheRestInCandy) {
+    KitchenScene kitchen({"store set IceCreamCones int 10", "store set Candy int 5"});
+    OpenShop(kitchen);
+    ASSERT_EQ(kitchen.Command("click FoodItem4"), "ok\n");
+    EXPECT_EQ(kitchen.Command("active outOfConesPayWithCandyPopUp"), "true\n");
+    ASSERT_EQ(kitchen.Command("click outOfConesPayWithCandyPopUpYes"), "ok\n");
+    EXPECT_EQ(kitchen.game.Store().GetInt("Food_4"), 1);
+    EXPECT_EQ(kitchen.game.Store().GetInt("IceCreamCones"), 0);
+    EXPECT_EQ(kitchen.game.Store().GetInt("Candy"), 4); // 15 cones missing: one candy
 }
 
 TEST(FoodShop, APurchasePaidAnotherWayAddsThePortionWithoutACharge) {
@@ -151,7 +185,7 @@ TEST(FoodShop, APurchasePaidAnotherWayAddsThePortionWithoutACharge) {
 
 // During the tutorial the first food is a gift, the only one shown, and the way out of the shop.
 TEST(FoodShopTutorial, OnlyTheFirstFoodIsOfferedAndItIsFree) {
-    testing_support::GameHarness game;
+    testing_support::GameHarness game(WithoutAds());
     game.Wait(3.0);
     game::UIManager& home = *game::AppManager::instance->GetUIManager();
     game::FoodUIManager& food = *home.GetGameObject().GetComponent<game::FoodUIManager>();

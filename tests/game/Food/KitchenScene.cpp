@@ -23,8 +23,8 @@ std::string Point(const char* command, glm::vec2 point) {
 
 } // namespace
 
-KitchenScene::KitchenScene(std::vector<std::string> storeSetup)
-    : game(std::move(storeSetup)) {
+KitchenScene::KitchenScene(std::vector<std::string> storeSetup, HomeHarness::Options options)
+    : game(std::move(storeSetup), std::move(options)) {
     EXPECT_EQ(game.Command("click HungerScreenButton"), "ok\n");
     game.RunFrames(2);
 }

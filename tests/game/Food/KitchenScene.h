@@ -24,7 +24,7 @@ class KitchenScene {
 public:
     using Side = game::FoodUIManager::Side;
 
-    explicit KitchenScene(std::vector<std::string> storeSetup = {});
+    explicit KitchenScene(std::vector<std::string> storeSetup = {}, HomeHarness::Options options = {});
 
     HomeHarness game;
 
