@@ -67,7 +67,8 @@ TEST_P(Buying, PaysThePriceAddsAPortionAndFliesItIntoTheBasket) {
     EXPECT_EQ(kitchen.game.Store().GetInt(pantry), c.bought ? 1 : 0);
     EXPECT_EQ(InBasket(kitchen), c.bought ? 1u : 0u);
     EXPECT_EQ(kitchen.game.Log().Contains(c.shortLine), !c.bought);
-    EXPECT_EQ(kitchen.game.Log().Contains("[FoodUIManager] short of"), !c.bought);
+    // Short of the price, a popup offers another way.
+    EXPECT_EQ(kitchen.Command("screen").find(" outOf") != std::string::npos, !c.bought);
 }
 
 INSTANTIATE_TEST_SUITE_P(
