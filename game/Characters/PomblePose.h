@@ -5,7 +5,7 @@
 namespace game {
 
 enum class PombleEyes { Open, Happy, Sad, Tired, Wide, Wink, Closed };
-enum class PombleMouth { Smile, Grin, Frown, Small, Open, Chew, Tongue, Wobbly };
+enum class PombleMouth { Smile, Grin, Frown, Small, Open, Chew, Tongue, Wobbly, Drowsy };
 
 // How the drawn pet stands at one moment: its body's motion about the feet and its face. Points
 // are in pet units: the 512 px canvas is one unit wide, the feet at the origin, y up.

@@ -64,6 +64,8 @@ const char* MouthSprite(PombleMouth mouth) {
         return "home/pets/mouth_tongue";
     case PombleMouth::Wobbly:
         return "home/pets/mouth_wobbly";
+    case PombleMouth::Drowsy:
+        return "home/pets/mouth_drowsy";
     }
     return "home/pets/mouth_smile";
 }
