@@ -176,12 +176,17 @@ PomblePose TiredTouch(float t) {
     return pose;
 }
 
+// Licking its lips, drooling; every loop the tummy rumbles and shakes the body.
 PomblePose Hungry(float t) {
     const float p = Phase(t);
-    PomblePose pose = Face(Eyes::Open, Mouth::Open);
-    pose.widen = 1.0f + 0.04f * Wave(p, 2.0f); // the tummy rumbles
-    pose.stretch = 1.0f - 0.02f * Wave(p, 2.0f);
+    PomblePose pose = Face(Eyes::Open, Mouth::Lick);
     pose.lean = 2.0f * Wave(p, 1.0f);
+    if (p < 0.4f) {
+        const float burst = Arc(p / 0.4f);
+        pose.widen = 1.0f + 0.03f * Wave(p, 6.0f) * burst;
+        pose.stretch = 1.0f - 0.015f * Wave(p, 6.0f) * burst;
+        pose.rumble = burst;
+    }
     return pose;
 }
 
