@@ -140,11 +140,19 @@ PomblePose UnhappyTouch(float t) {
     return pose;
 }
 
+// Heavy lids and a slack mouth on a sagging body that sways, nods off and yawns.
 PomblePose Tired(float t) {
     const float p = Phase(t);
-    PomblePose pose = Face(Eyes::Tired, Mouth::Small, false);
-    pose.lean = 3.0f * Wave(p, 1.0f);
-    pose.stretch = 0.97f;
+    PomblePose pose = Face(Eyes::Tired, Mouth::Drowsy, false);
+    Droop(pose, 1.0f);
+    pose.lean += 2.0f * Wave(p, 1.0f);
+    if (p > 0.15f && p < 0.4f) {
+        const float nod = Arc((p - 0.15f) / 0.25f);
+        pose.stretch -= 0.04f * nod;
+        if (nod > 0.6f) {
+            pose.eyes = Eyes::Closed;
+        }
+    }
     if (p > 0.55f && p < 0.8f) {
         const float yawn = Arc((p - 0.55f) / 0.25f);
         pose.stretch += 0.06f * yawn;
@@ -168,12 +176,17 @@ PomblePose TiredTouch(float t) {
     return pose;
 }
 
+// Licking its lips, drooling; every loop the tummy rumbles and shakes the body.
 PomblePose Hungry(float t) {
     const float p = Phase(t);
-    PomblePose pose = Face(Eyes::Open, Mouth::Open);
-    pose.widen = 1.0f + 0.04f * Wave(p, 2.0f); // the tummy rumbles
-    pose.stretch = 1.0f - 0.02f * Wave(p, 2.0f);
+    PomblePose pose = Face(Eyes::Open, Mouth::Lick);
     pose.lean = 2.0f * Wave(p, 1.0f);
+    if (p < 0.4f) {
+        const float burst = Arc(p / 0.4f);
+        pose.widen = 1.0f + 0.03f * Wave(p, 6.0f) * burst;
+        pose.stretch = 1.0f - 0.015f * Wave(p, 6.0f) * burst;
+        pose.rumble = burst;
+    }
     return pose;
 }
 
@@ -226,7 +239,7 @@ PomblePose WakingUp(float t) {
 
 PomblePose FallingAsleep(float t) {
     const float u = Once(t);
-    PomblePose pose = Seated(Face(u > 0.6f ? Eyes::Closed : Eyes::Tired, Mouth::Small, false));
+    PomblePose pose = Seated(Face(u > 0.6f ? Eyes::Closed : Eyes::Tired, Mouth::Drowsy, false));
     pose.stretch = 1.0f - 0.05f * u;
     pose.widen = 1.0f + 0.03f * u;
     pose.lean = 4.0f * u * Wave(u, 0.75f);

@@ -5,7 +5,7 @@
 namespace game {
 
 enum class PombleEyes { Open, Happy, Sad, Tired, Wide, Wink, Closed };
-enum class PombleMouth { Smile, Grin, Frown, Small, Open, Chew, Tongue, Wobbly };
+enum class PombleMouth { Smile, Grin, Frown, Small, Open, Chew, Tongue, Wobbly, Drowsy, Lick };
 
 // How the drawn pet stands at one moment: its body's motion about the feet and its face. Points
 // are in pet units: the 512 px canvas is one unit wide, the feet at the origin, y up.
@@ -22,6 +22,7 @@ struct PomblePose {
     float tear = -1.0f;   // phase 0..1 of a falling tear; below 0 none
     float zzz = -1.0f;    // phase 0..1 of the rising z's; below 0 none
     float crumbs = -1.0f; // phase 0..1 of a crumb burst; below 0 none
+    float rumble = 0.0f;  // 0..1: how plainly the hungry tummy's rumble marks show
 
     // Numbers blended by weight (0 = a, 1 = b); the face and extras of the nearer end.
     static PomblePose Mix(const PomblePose& a, const PomblePose& b, float weight);

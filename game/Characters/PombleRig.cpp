@@ -64,6 +64,10 @@ const char* MouthSprite(PombleMouth mouth) {
         return "home/pets/mouth_tongue";
     case PombleMouth::Wobbly:
         return "home/pets/mouth_wobbly";
+    case PombleMouth::Drowsy:
+        return "home/pets/mouth_drowsy";
+    case PombleMouth::Lick:
+        return "home/pets/mouth_lick";
     }
     return "home/pets/mouth_smile";
 }
@@ -172,6 +176,9 @@ void PombleRig::PoseFace(const PomblePose& pose) const {
     }
     if (cheeks != nullptr) {
         cheeks->color.a = pose.blush ? 1.0f : 0.0f;
+    }
+    if (tummy != nullptr) {
+        tummy->color.a = pose.rumble;
     }
     if (tongue != nullptr) {
         tongue->SetLocalPosition(At(Move(CanvasPoint(TonguePixel), pose), *tongue));

@@ -61,6 +61,7 @@ public:
     engine::Handle<engine::SpriteMesh> eyes;
     engine::Handle<engine::SpriteMesh> mouth;
     engine::Handle<engine::SpriteMesh> cheeks;
+    engine::Handle<engine::SpriteMesh> tummy; // the rumble marks of a hungry pet
     engine::Handle<engine::SpriteRenderer> tear;
     engine::Handle<engine::SpriteRenderer> zzz;
     engine::Handle<engine::Transform> tongue;

@@ -31,6 +31,7 @@ constexpr const char* AnimationTable = "pomble";
 
 // Depths of the layers in front of the body, in pet units, back to front.
 constexpr float ShadowDepth = 0.01f;
+constexpr float TummyDepth = -0.001f;
 constexpr float EyesDepth = -0.002f;
 constexpr float MouthDepth = -0.003f;
 constexpr float CheeksDepth = -0.004f;
@@ -92,7 +93,9 @@ engine::GameObject& BuildModel(engine::SceneManager& scenes, engine::GameObject&
     rig.eyes = &PombleRig::AddCanvasLayer(scenes, at, "eyes", "home/pets/eyes_open", EyesDepth);
     rig.mouth = &PombleRig::AddCanvasLayer(scenes, at, "mouth", "home/pets/mouth_smile", MouthDepth);
     rig.cheeks = &PombleRig::AddCanvasLayer(scenes, at, "cheeks", "home/pets/cheeks_blush", CheeksDepth);
-    rig.layers = {&body, rig.eyes, rig.mouth, rig.cheeks};
+    rig.tummy = &PombleRig::AddCanvasLayer(scenes, at, "tummy", "home/pets/tummy_rumble", TummyDepth);
+    rig.tummy->color.a = 0.0f;
+    rig.layers = {&body, rig.tummy, rig.eyes, rig.mouth, rig.cheeks};
 
     engine::SpriteRenderer& tongue =
         AddSprite(scenes, rig.mouth->GetTransform(), "tongue", "home/pets/tongue",
