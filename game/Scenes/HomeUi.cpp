@@ -54,6 +54,7 @@ void BindGauges(const engine::ScreenBinding& screen, UIManager& ui) {
     ui.hungerMeterGlow = gauges.hungerMeterGlow;
     ui.bestieMeterGlow = gauges.bestieMeterGlow;
     ui.happyMeterGlow = gauges.happyMeterGlow;
+    ui.gaugesBacking = screen.Find("GaugesBacking");
 }
 
 void BindBedroomSleep(engine::SceneManager& scenes, const engine::ScreenBinding& screen,

@@ -317,13 +317,13 @@ void UIManager::EnableSecondaryUIStuff() {
 }
 
 void UIManager::DisableMetersAndPombleShop() {
-    for (engine::GameObject* gauge : {happyMeter, bestieMeter, hungerMeter, sleepMeter}) {
+    for (engine::GameObject* gauge : {happyMeter, bestieMeter, hungerMeter, sleepMeter, gaugesBacking}) {
         SetActive(gauge, false);
     }
 }
 
 void UIManager::EnableMetersAndPombleShop() {
-    for (engine::GameObject* gauge : {happyMeter, bestieMeter, hungerMeter, sleepMeter}) {
+    for (engine::GameObject* gauge : {happyMeter, bestieMeter, hungerMeter, sleepMeter, gaugesBacking}) {
         SetActive(gauge, true);
     }
     for (engine::GameObject* counter : {candyContainerButton, iceCreamContainerButton, levelScreenButton}) {

@@ -136,6 +136,7 @@ public:
     engine::Handle<engine::GameObject> bestieMeterGlow;
     engine::Handle<engine::GameObject> hungerMeterGlow;
     engine::Handle<engine::GameObject> sleepMeterGlow;
+    engine::Handle<engine::GameObject> gaugesBacking; // the panel behind the four gauges
 
     engine::Handle<engine::GameObject> largeBubble;
     engine::Handle<engine::GameObject> mediumBubble;

@@ -39,18 +39,22 @@ TEST(UIManager, RoomButtonsMoveThePetAndItsCamera) {
         const char* button;
         const char* room;
         const char* camera;
+        bool gauges; // the wardrobe hides them and their backing
     } rooms[] = {
-        {"HungerScreenButton", "HungerScreen", "KitchenCamera"},
-        {"BestieScreenButton", "BestieScreen", "DiscoRoomCamera"},
-        {"CustomizationScreenButton", "CustomizationScreen", "WardrobeCamera"},
-        {"SleepScreenButton", "SleepScreen", "BedroomCamera"},
-        {"HappyScreenButton", "HappyScreen", "PlayRoomCamera"},
+        {"HungerScreenButton", "HungerScreen", "KitchenCamera", true},
+        {"BestieScreenButton", "BestieScreen", "DiscoRoomCamera", true},
+        {"CustomizationScreenButton", "CustomizationScreen", "WardrobeCamera", false},
+        {"SleepScreenButton", "SleepScreen", "BedroomCamera", true},
+        {"HappyScreenButton", "HappyScreen", "PlayRoomCamera", true},
     };
     for (const auto& room : rooms) {
         EXPECT_EQ(game.Command(std::string("click ") + room.button), "ok\n");
         game.RunFrames(2);
         EXPECT_EQ(game.Screen(), std::string(room.room) + "\n");
         EXPECT_EQ(engine::Camera::Main()->GetGameObject().GetName(), room.camera);
+        const std::string shown = room.gauges ? "true\n" : "false\n";
+        EXPECT_EQ(game.Command("active happyMeter"), shown) << room.room;
+        EXPECT_EQ(game.Command("active GaugesBacking"), shown) << room.room;
     }
     EXPECT_EQ(game.Command("active discoButton"), "false\n");
     game.Command("click BestieScreenButton");
