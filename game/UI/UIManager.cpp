@@ -143,6 +143,7 @@ void UIManager::SwitchMainScreen(const std::string& screenName) {
 
     if (screenName == SleepScreen) {
         ShowRoom(screenName, 0);
+        SnapPombleToDefault();
         if (Hub().GetMeterManager().IsSleeping()) {
             SetActive(zzz, true);
             Sounds().PlaySleepingMusic();
@@ -152,11 +153,13 @@ void UIManager::SwitchMainScreen(const std::string& screenName) {
     } else if (screenName == HungerScreen) {
         Sounds().PlayLivingRoomMusic();
         ShowRoom(screenName, 1);
+        SnapPombleToDefault();
         WakePomble();
         SetActive(hungerMeterGlow, true);
     } else if (screenName == BestieScreen) {
         Sounds().PlayLivingRoomMusic();
         ShowRoom(screenName, 2);
+        SnapPombleToDefault();
         if (bestie != nullptr && !bestie->IsDestroyed()) {
             if (Bestie* friendOfPet = bestie->GetComponent<Bestie>()) {
                 friendOfPet->ReturnToIdle();
@@ -166,12 +169,14 @@ void UIManager::SwitchMainScreen(const std::string& screenName) {
     } else if (screenName == HappyScreen) {
         Sounds().PlayLivingRoomMusic();
         ShowRoom(screenName, 3);
+        SnapPombleToDefault();
         WakePomble();
         SetActive(happyMeterGlow, true);
     } else if (screenName == CustomizationScreen) {
         App().GetLog().Write("HERP?");
         Sounds().PlayCustomizationMusic();
         DisableMetersAndPombleShop();
+        // No snap here: it would replace the pet's wardrobe reaction in the same frame.
         ShowRoom(screenName, 4);
         WakePomble();
         if (customizationScreen != nullptr) {
@@ -194,10 +199,13 @@ void UIManager::ShowRoom(const std::string& screenName, int index) {
         backgroundManager->ChangeBackground(screenName);
     }
     MovePombleToSpot(index);
+    ShowCurrentLight(index);
+}
+
+void UIManager::SnapPombleToDefault() {
     if (PombleWibbet* pet = GetPombleWibbet()) {
         pet->setStateToDefault = true;
     }
-    ShowCurrentLight(index);
 }
 
 void UIManager::MovePombleToSpot(int index) {
@@ -365,17 +373,13 @@ void UIManager::SwapBestie(int bestieID) {
         App().GetSceneManager().Destroy(*bestie);
     }
     InstantiateBestie(bestieID);
-    if (PombleWibbet* pet = GetPombleWibbet()) {
-        pet->setStateToDefault = true;
-    }
+    SnapPombleToDefault();
     Sounds().PlayLivingRoomMusic();
 }
 
 void UIManager::OnSwapDance() {
     Sounds().PlayLivingRoomMusic();
-    if (PombleWibbet* pet = GetPombleWibbet()) {
-        pet->setStateToDefault = true;
-    }
+    SnapPombleToDefault();
     if (bestie != nullptr) {
         bestie->GetComponent<Bestie>()->ReturnToIdle();
     }

@@ -89,6 +89,20 @@ TEST(UIManager, TheBedroomButtonsAskBeforeWakingASleepingPet) {
     EXPECT_FALSE(game::AppManager::instance->GetMeterManager().IsSleeping());
 }
 
+TEST(UIManager, EnteringTheWardrobePlaysTheWardrobeAnimationTheFirstTime) {
+    HomeHarness game;
+    game::PombleWibbet& pet = *Home().GetPombleWibbet();
+    game.Command("click CustomizationScreenButton");
+    game.RunFrames(1);
+    EXPECT_EQ(pet.state, game::PombleState::Wardrobe);
+    game.Wait(2);
+    EXPECT_EQ(pet.state, game::PombleState::Idle);
+    game.Command("click HappyScreenButton");
+    game.Command("click CustomizationScreenButton");
+    game.RunFrames(1);
+    EXPECT_EQ(pet.state, game::PombleState::Idle);
+}
+
 TEST(UIManager, DuringTheTutorialRoomsDoNotChange) {
     testing_support::GameHarness game;
     game.Wait(3);
