@@ -103,6 +103,23 @@ TEST(UIManager, EnteringTheWardrobePlaysTheWardrobeAnimationTheFirstTime) {
     EXPECT_EQ(pet.state, game::PombleState::Idle);
 }
 
+TEST(UIManager, TheDropShadowShowsOnlyWhereThePetStandsOnTheFloor) {
+    HomeHarness game;
+    const struct {
+        const char* button;
+        const char* shadow;
+    } rooms[] = {
+        {"SleepScreenButton", "false\n"},        {"HungerScreenButton", "true\n"},
+        {"BestieScreenButton", "false\n"},       {"HappyScreenButton", "true\n"},
+        {"CustomizationScreenButton", "true\n"},
+    };
+    for (const auto& room : rooms) {
+        game.Command(std::string("click ") + room.button);
+        game.RunFrames(1);
+        EXPECT_EQ(game.Command("active dropShadow"), room.shadow) << room.button;
+    }
+}
+
 TEST(UIManager, DuringTheTutorialRoomsDoNotChange) {
     testing_support::GameHarness game;
     game.Wait(3);
