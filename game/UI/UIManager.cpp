@@ -418,7 +418,13 @@ void UIManager::ExitWakeUpPopUp() {
 
 void UIManager::WakeUpAndSwitchMainScreen() {
     SetActive(wakeUpPopUp, false);
-    SwitchMainScreen(wakeUpPopUpDestination);
+    if (wakeUpPopUpDestination != currentMainScreenName) {
+        SwitchMainScreen(wakeUpPopUpDestination);
+        return;
+    }
+    // Staying in the bedroom the switch would do nothing, so the pet is woken here.
+    Sounds().PlayLivingRoomMusic();
+    WakePomble();
 }
 
 void UIManager::ActivateSpeechBubble(const std::string& bubbleType, const std::string& text,

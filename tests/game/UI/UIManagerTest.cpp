@@ -89,6 +89,17 @@ TEST(UIManager, TheBedroomButtonsAskBeforeWakingASleepingPet) {
     EXPECT_FALSE(game::AppManager::instance->GetMeterManager().IsSleeping());
 }
 
+TEST(UIManager, YesOnTheWakeUpPopUpWakesThePetEvenToStayInTheBedroom) {
+    HomeHarness game({"store set isSleeping string isSleeping"});
+    game.Command("click SleepScreenButton");
+    EXPECT_EQ(game.Command("active wakeUpPopUp"), "true\n");
+    game.Command("click wakeUpPopUpYes");
+    EXPECT_EQ(game.Screen(), "SleepScreen\n");
+    EXPECT_FALSE(game::AppManager::instance->GetMeterManager().IsSleeping());
+    EXPECT_EQ(game.Command("active zzz"), "false\n");
+    EXPECT_EQ(game.Command("active wakeUpPopUp"), "false\n");
+}
+
 TEST(UIManager, EnteringTheWardrobePlaysTheWardrobeAnimationTheFirstTime) {
     HomeHarness game;
     game::PombleWibbet& pet = *Home().GetPombleWibbet();
