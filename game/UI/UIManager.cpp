@@ -137,6 +137,8 @@ void UIManager::SwitchMainScreen(const std::string& screenName) {
         pet->SetInvisible(false);
     }
     SetActive(currentActiveScreen, false);
+    // An overlay hidden by the switch is closed with it, or the home would keep refusing it.
+    currentAdditionalScreenName.clear();
     SetActive(currentActiveDirectionalLight, false);
     currentActiveScreen = meterPanel;
     SetActive(currentActiveScreen, true);

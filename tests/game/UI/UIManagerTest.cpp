@@ -131,6 +131,22 @@ TEST(UIManager, TheDropShadowShowsOnlyWhereThePetStandsOnTheFloor) {
     }
 }
 
+TEST(UIManager, ARoomSwitchThatHidesAnOverlayClosesIt) {
+    HomeHarness game({}, [] {
+        testing_support::GameHarness::Options options;
+        options.settings = {"idle_seconds_until_sleep=600"};
+        return options;
+    }());
+    game.Command("click SettingsButton");
+    game.Command("background 1200");
+    EXPECT_EQ(game.Screen(), "SleepScreen\n");
+    EXPECT_EQ(game.Command("active SettingsScreen"), "false\n");
+    EXPECT_TRUE(Home().NoPopUpsOpen());
+    game.Command("click SettingsButton");
+    EXPECT_EQ(game.Screen(), "SleepScreen SettingsScreen\n");
+    EXPECT_EQ(game.Command("active SettingsScreen"), "true\n");
+}
+
 TEST(UIManager, DuringTheTutorialRoomsDoNotChange) {
     testing_support::GameHarness game;
     game.Wait(3);
