@@ -147,7 +147,6 @@ void UIManager::SwitchMainScreen(const std::string& screenName) {
         ShowRoom(screenName, 0);
         SnapPombleToDefault();
         if (Hub().GetMeterManager().IsSleeping()) {
-            SetActive(zzz, true);
             Sounds().PlaySleepingMusic();
         } else {
             Sounds().PlayLivingRoomMusic();
@@ -285,6 +284,7 @@ void UIManager::DisableSecondaryUIStuff() {
 }
 
 void UIManager::EnableSecondaryUIStuff() {
+    SetActive(zzz, currentMainScreenName == SleepScreen && Hub().GetMeterManager().IsSleeping());
     SetActive(sleepMeterGlow, currentMainScreenName == SleepScreen);
     SetActive(lampButton, currentMainScreenName == SleepScreen);
     SetActive(hungerMeterGlow, currentMainScreenName == HungerScreen);

@@ -131,6 +131,14 @@ TEST(UIManager, TheDropShadowShowsOnlyWhereThePetStandsOnTheFloor) {
     }
 }
 
+TEST(UIManager, TheSleepingZComesBackWhenAnOverlayCloses) {
+    HomeHarness game({"store set isSleeping string isSleeping"});
+    game.Command("click SettingsButton");
+    EXPECT_EQ(game.Command("active zzz"), "false\n");
+    game.Command("click SettingsCloseButton");
+    EXPECT_EQ(game.Command("active zzz"), "true\n");
+}
+
 TEST(UIManager, ARoomSwitchThatHidesAnOverlayClosesIt) {
     HomeHarness game({}, [] {
         testing_support::GameHarness::Options options;
