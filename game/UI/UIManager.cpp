@@ -1,5 +1,8 @@
 #include "game/UI/UIManager.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -29,6 +32,13 @@ void SetActive(engine::GameObject* object, bool active) {
     if (object != nullptr) {
         object->SetActive(active);
     }
+}
+
+constexpr const char* RoomNames[] = {UIManager::SleepScreen, UIManager::HungerScreen, UIManager::BestieScreen,
+                                     UIManager::HappyScreen, UIManager::CustomizationScreen};
+
+bool IsRoom(const std::string& screenName) {
+    return std::find(std::begin(RoomNames), std::end(RoomNames), screenName) != std::end(RoomNames);
 }
 
 AppManager& Hub() {
@@ -124,6 +134,10 @@ void UIManager::SwitchMainScreen(const std::string& screenName) {
     if (!IsTutorialCompleted() || screenName == currentMainScreenName) {
         return;
     }
+    if (!IsRoom(screenName)) {
+        App().GetLog().Write("[UIManager] unknown room " + screenName);
+        return;
+    }
     if (!currentMainScreenName.empty()) {
         Sounds().ButtonClicked();
     }
@@ -185,9 +199,6 @@ void UIManager::SwitchMainScreen(const std::string& screenName) {
             currentActiveScreen = customizationScreen;
             SetActive(currentActiveScreen, true);
         }
-    } else {
-        App().GetLog().Write("[UIManager] unknown room " + screenName);
-        return;
     }
     SetActive(discoBall, screenName == BestieScreen);
     currentMainScreenName = screenName;

@@ -131,6 +131,15 @@ TEST(UIManager, TheDropShadowShowsOnlyWhereThePetStandsOnTheFloor) {
     }
 }
 
+TEST(UIManager, AnUnknownRoomIsRefusedBeforeAnythingIsHidden) {
+    HomeHarness game;
+    Home().SwitchMainScreen("AtticScreen");
+    EXPECT_EQ(game.Screen(), "HappyScreen\n");
+    EXPECT_EQ(game.Command("active HungerScreenButton"), "true\n");
+    EXPECT_EQ(game.Command("active happyMeterGlow"), "true\n");
+    EXPECT_EQ(game.Command("active PlayRoomLight"), "true\n");
+}
+
 TEST(UIManager, TheSleepingZComesBackWhenAnOverlayCloses) {
     HomeHarness game({"store set isSleeping string isSleeping"});
     game.Command("click SettingsButton");
