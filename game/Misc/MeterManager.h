@@ -31,6 +31,9 @@ public:
 
     void InitializeMeterKeys();
     void CalculateMeterChanges();
+    // Whether this start's first catch-up has run: until then the time away since the stored save
+    // is still to apply.
+    bool HasAppliedTimeAway() const { return appliedTimeAway; }
     void PutToSleep();
     void WakeUp();
     void UpdatePlayingMinigame(bool isPlayingMinigame);
@@ -51,6 +54,7 @@ private:
     void LowerMeterBy(const char* key, int amount);
 
     TimeManager* timeManager = nullptr;
+    bool appliedTimeAway = false;
 };
 
 } // namespace game
