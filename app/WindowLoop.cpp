@@ -27,7 +27,12 @@ bool WindowLoop::RunOnce() {
         return false;
     }
     _window.SetScreenSleepDisabled(_app.IsScreenSleepDisabled());
-    _app.RunFrame(_pacer.PaceFrame(_app.GetTargetFrameRate()));
+    const bool paused = !_app.HasFocus();
+    // A paused frame only draws the still screen again (an uncovered window needs it).
+    _app.RunFrame(paused ? 0.0f : _pacer.PaceFrame(_app.GetTargetFrameRate()));
+    if (paused) {
+        _pacer.WaitForEvent();
+    }
     if (_app.IsQuitRequested()) {
         return false;
     }

@@ -8,7 +8,9 @@ class SdlWindow;
 
 namespace app {
 
-// The window's frame loop: the window's events, then a frame at the pace the pacer sets.
+// The window's frame loop: the window's events, then a frame at the pace the pacer sets. While
+// the game is out of focus (the window unfocused, minimised or hidden) it is paused, as on a
+// phone: the still frame is drawn again and the loop waits for the next event.
 class WindowLoop {
 public:
     WindowLoop(engine::Application& app, engine::SdlWindow& window, engine::FramePacer& pacer);

@@ -48,6 +48,12 @@ bool Application::HasCurrent() {
 }
 
 void Application::RunFrame(float unscaledSeconds) {
+    if (!_hasFocus) {
+        // Out of focus the game is paused, as a phone pauses an app in the background: no game
+        // time passes (no updates, timers or routines) and the still frame is only drawn again.
+        ForEachSystem([](FrameSystem& system) { system.Render(); });
+        return;
+    }
     _time.BeginFrame(unscaledSeconds);
     ForEachSystem([&](FrameSystem& system) { system.BeginFrame(); });
     _fixedAccumulator += _time.DeltaTime();

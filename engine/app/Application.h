@@ -47,7 +47,7 @@ public:
     static Application& Current();
     static bool HasCurrent();
 
-    // Runs the frame's nine steps with the given real frame time.
+    // Runs the frame's nine steps with the given real frame time; out of focus it only draws.
     void RunFrame(float unscaledSeconds);
     void SetFocus(bool hasFocus);
     bool HasFocus() const { return _hasFocus; }

@@ -41,6 +41,7 @@ public:
     void ToggleFullscreen();
     void SetScreenSleepDisabled(bool disabled);
     float PaceFrame(int framesPerSecond) override;
+    void WaitForEvent() override;
 
 private:
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer);
