@@ -29,7 +29,12 @@ std::optional<int> ParseUtcOffset(const std::string& text) {
 std::string UsageText() {
     return "usage: pomble [--headless] [--data-dir DIR] [--clock \"YYYY-MM-DD HH:MM:SS\"] [--utc-offset "
            "+HH:MM]\n"
-           "              [--seed N] [--fps N] [--set name=value]... [--script FILE|-]\n";
+           "              [--seed N] [--fps N] [--set name=value]... [--script FILE|-]\n"
+           "              [--version] [--help]\n";
+}
+
+std::string VersionText() {
+    return std::string("pomble ") + POMBLE_VERSION + "\n";
 }
 
 std::optional<std::string> ParseCommandLine(int argc, const char* const* argv, LaunchOptions& options) {
@@ -45,6 +50,8 @@ std::optional<std::string> ParseCommandLine(int argc, const char* const* argv, L
             options.headless = true;
         } else if (option == "--help" || option == "-h") {
             options.showHelp = true;
+        } else if (option == "--version") {
+            options.showVersion = true;
         } else if (option == "--data-dir" || option == "--clock" || option == "--utc-offset" ||
                    option == "--seed" || option == "--fps" || option == "--set" || option == "--script") {
             const std::optional<std::string> text = value();

@@ -15,6 +15,10 @@ DriverRun RunScript(const TempDir& dir, const std::string& script, const std::st
                                 (dir / "data").string() +
                                 " --seed 3 --set analytics_url=http://127.0.0.1:1 " + options + " --script " +
                                 file.string() + " 2>" + (dir / "errors.txt").string();
+    return RunCommand(command);
+}
+
+DriverRun RunCommand(const std::string& command) {
     DriverRun run;
     FILE* pipe = popen(command.c_str(), "r");
     std::array<char, 4096> buffer{};
