@@ -30,7 +30,9 @@ std::string UsageText() {
     return "usage: pomble [--headless] [--data-dir DIR] [--clock \"YYYY-MM-DD HH:MM:SS\"] [--utc-offset "
            "+HH:MM]\n"
            "              [--seed N] [--fps N] [--set name=value]... [--script FILE|-]\n"
-           "              [--version] [--help]\n";
+           "              [--verbose] [--version] [--help]\n"
+           "The debug log goes to pomble.log in the data folder; --verbose shows all of it on the\n"
+           "terminal too, which otherwise shows only warnings and errors (none headless).\n";
 }
 
 std::string VersionText() {
@@ -52,6 +54,8 @@ std::optional<std::string> ParseCommandLine(int argc, const char* const* argv, L
             options.showHelp = true;
         } else if (option == "--version") {
             options.showVersion = true;
+        } else if (option == "--verbose") {
+            options.verbose = true;
         } else if (option == "--data-dir" || option == "--clock" || option == "--utc-offset" ||
                    option == "--seed" || option == "--fps" || option == "--set" || option == "--script") {
             const std::optional<std::string> text = value();

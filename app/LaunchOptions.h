@@ -21,6 +21,7 @@ struct LaunchOptions {
     std::string script = "-";
     bool showHelp = false;
     bool showVersion = false;
+    bool verbose = false; // the whole debug log on the terminal
 };
 
 // Reads the command line; an error text when it cannot be understood.

@@ -22,13 +22,26 @@ Application::Application(ApplicationConfig config)
     , _headless(config.headless) {
     assert(current == nullptr && "one application at a time");
     current = this;
-    _log.SetEcho(config.echoLog);
+    _log.SetTerminalLevel(config.terminalLogLevel);
+    OpenLogFile(config.logFile);
     _store = Store::Open(config.storeFile, _log);
     _gameServices = std::make_unique<LocalGameServices>(_log);
     _sceneManager = std::make_unique<SceneManager>(_invoker, _routines, _log);
     _audio = &AddSystem(std::make_unique<AudioSystem>(_time, _log, !_headless));
     AddSystem(std::make_unique<HttpClient>(
         _settings.GetDouble("http_timeout_seconds", HttpClient::DefaultTimeoutSeconds)));
+}
+
+void Application::OpenLogFile(const std::filesystem::path& file) {
+    if (file.empty()) {
+        return;
+    }
+    std::string error;
+    if (std::unique_ptr<LogFile> opened = LogFile::Open(file, error)) {
+        _log.SetFile(std::move(opened));
+    } else {
+        _log.Warn("[log] " + error);
+    }
 }
 
 Application::~Application() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,8 @@ struct ApplicationConfig {
     std::uint64_t seed = 0;
     Settings settings;
     bool headless = true;
-    bool echoLog = false;
+    std::optional<LogLevel> terminalLogLevel = std::nullopt; // none: nothing on standard error
+    std::filesystem::path logFile = {};                      // empty: the log is kept in memory only
 };
 
 // Owns the subsystems and runs one frame at a time. It is also the service locator: the live
@@ -98,6 +100,7 @@ public:
     static std::filesystem::path AssetPath(const std::filesystem::path& relative);
 
 private:
+    void OpenLogFile(const std::filesystem::path& file);
     // By index: a system may be added while the others run (a physics world made by the first
     // collider that a click or a contact creates).
     template <class Call> void ForEachSystem(const Call& call) {

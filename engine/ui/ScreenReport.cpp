@@ -10,7 +10,7 @@ void ScreenReport::Add(const std::string& objectPath, const std::string& message
 
 void ScreenReport::WriteTo(Log& log) const {
     for (const std::string& fault : _faults) {
-        log.Write("[screens] " + fault);
+        log.Error("[screens] " + fault);
     }
 }
 

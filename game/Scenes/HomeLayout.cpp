@@ -73,7 +73,7 @@ private:
         point = {value[0].get<float>(), value[1].get<float>()};
     }
     void Fault(const char* key, const std::string& message) const {
-        _log.Write("[data] " + _file + ": \"" + key + "\" " + message);
+        _log.Error("[data] " + _file + ": \"" + key + "\" " + message);
     }
 
     const nlohmann::json& _data;

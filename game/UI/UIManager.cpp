@@ -135,7 +135,7 @@ void UIManager::SwitchMainScreen(const std::string& screenName) {
         return;
     }
     if (!IsRoom(screenName)) {
-        App().GetLog().Write("[UIManager] unknown room " + screenName);
+        App().GetLog().Warn("[UIManager] unknown room " + screenName);
         return;
     }
     if (!currentMainScreenName.empty()) {
