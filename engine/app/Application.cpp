@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include <SDL.h>
 #include <cassert>
 #include <cstdlib>
 
@@ -115,12 +116,35 @@ std::string Application::GetVersion() const {
     return _settings.GetString("version", POMBLE_VERSION);
 }
 
+// An installed program keeps its data beside its bin folder; a program run from its build tree
+// has no such folder and reads the build's and the source tree's data.
+const std::optional<std::filesystem::path>& Application::InstalledAssetDir() {
+    static const std::optional<std::filesystem::path> folder = []() -> std::optional<std::filesystem::path> {
+        char* const programFolder = SDL_GetBasePath();
+        if (programFolder == nullptr) {
+            return std::nullopt;
+        }
+        const std::filesystem::path candidate =
+            (std::filesystem::path(programFolder) / POMBLE_INSTALLED_ASSETS_FROM_PROGRAM).lexically_normal();
+        SDL_free(programFolder);
+        std::error_code ignored;
+        if (!std::filesystem::is_directory(candidate, ignored)) {
+            return std::nullopt;
+        }
+        return candidate;
+    }();
+    return folder;
+}
+
 std::filesystem::path Application::AssetPath(const std::filesystem::path& relative) {
     if (const char* overridden = std::getenv("POMBLE_ASSET_DIR")) {
         const std::filesystem::path candidate = std::filesystem::path(overridden) / relative;
         if (std::filesystem::exists(candidate)) {
             return candidate;
         }
+    }
+    if (const std::optional<std::filesystem::path>& installed = InstalledAssetDir()) {
+        return *installed / relative;
     }
     const std::filesystem::path built = std::filesystem::path(POMBLE_ASSET_BUILD_DIR) / relative;
     if (std::filesystem::exists(built)) {

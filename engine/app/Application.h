@@ -96,8 +96,11 @@ public:
     void SetScreenSleepDisabled(bool disabled) { _screenSleepDisabled = disabled; }
     std::string GetVersion() const;
 
-    // A data file: the build's generated assets first, then the source tree's.
+    // A data file: from $POMBLE_ASSET_DIR when it has it; then an installed program's data folder
+    // (<prefix>/share/pomble), or else the build's generated assets first, then the source tree's.
     static std::filesystem::path AssetPath(const std::filesystem::path& relative);
+    // The installed program's data folder; nothing for a program run from its build tree.
+    static const std::optional<std::filesystem::path>& InstalledAssetDir();
 
 private:
     void OpenLogFile(const std::filesystem::path& file);
