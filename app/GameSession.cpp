@@ -56,7 +56,12 @@ std::unique_ptr<GameSession> GameSession::Create(const LaunchOptions& options, s
     std::unique_ptr<GameSession> session(new GameSession());
     engine::ApplicationConfig config;
     config.headless = options.headless;
-    config.echoLog = !options.headless;
+    // The window's terminal shows what went wrong; headless, standard error is the driver's.
+    if (options.verbose) {
+        config.terminalLogLevel = engine::LogLevel::Debug;
+    } else if (!options.headless) {
+        config.terminalLogLevel = engine::LogLevel::Warning;
+    }
     if (options.headless) {
         auto clock = MakeManualClock(options, error);
         if (!clock) {
@@ -71,6 +76,7 @@ std::unique_ptr<GameSession> GameSession::Create(const LaunchOptions& options, s
     config.seed = options.seed.value_or(std::random_device{}());
     const std::filesystem::path dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     config.storeFile = dataDir / "store.db";
+    config.logFile = dataDir / LogFileName;
     engine::Log settingsLog;
     config.settings.LoadDefaults(engine::Application::AssetPath("settings.json"), settingsLog);
     config.settings.ApplyEnvironment();
@@ -82,8 +88,9 @@ std::unique_ptr<GameSession> GameSession::Create(const LaunchOptions& options, s
         adjust(config);
     }
     session->_application = std::make_unique<engine::Application>(std::move(config));
+    // The settings speak only of a defaults file that cannot be used.
     for (const std::string& line : settingsLog.GetLines()) {
-        session->_application->GetLog().Write(line);
+        session->_application->GetLog().Error(line);
     }
     engine::InstallPresentation(*session->_application);
     game::RegisterGame(*session->_application);

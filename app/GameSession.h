@@ -31,6 +31,8 @@ public:
     engine::ManualClock* GetManualClock() const { return _manualClock; }
     float GetFrameSeconds() const { return _frameSeconds; }
 
+    static constexpr const char* LogFileName = "pomble.log";
+
     static std::filesystem::path DefaultDataDir();
 
 private:

@@ -29,7 +29,14 @@ std::optional<int> ParseUtcOffset(const std::string& text) {
 std::string UsageText() {
     return "usage: pomble [--headless] [--data-dir DIR] [--clock \"YYYY-MM-DD HH:MM:SS\"] [--utc-offset "
            "+HH:MM]\n"
-           "              [--seed N] [--fps N] [--set name=value]... [--script FILE|-]\n";
+           "              [--seed N] [--fps N] [--set name=value]... [--script FILE|-]\n"
+           "              [--verbose] [--version] [--help]\n"
+           "The debug log goes to pomble.log in the data folder; --verbose shows all of it on the\n"
+           "terminal too, which otherwise shows only warnings and errors (none headless).\n";
+}
+
+std::string VersionText() {
+    return std::string("pomble ") + POMBLE_VERSION + "\n";
 }
 
 std::optional<std::string> ParseCommandLine(int argc, const char* const* argv, LaunchOptions& options) {
@@ -45,6 +52,10 @@ std::optional<std::string> ParseCommandLine(int argc, const char* const* argv, L
             options.headless = true;
         } else if (option == "--help" || option == "-h") {
             options.showHelp = true;
+        } else if (option == "--version") {
+            options.showVersion = true;
+        } else if (option == "--verbose") {
+            options.verbose = true;
         } else if (option == "--data-dir" || option == "--clock" || option == "--utc-offset" ||
                    option == "--seed" || option == "--fps" || option == "--set" || option == "--script") {
             const std::optional<std::string> text = value();

@@ -20,11 +20,15 @@ struct LaunchOptions {
     std::vector<std::string> settingOverrides; // "name=value"
     std::string script = "-";
     bool showHelp = false;
+    bool showVersion = false;
+    bool verbose = false; // the whole debug log on the terminal
 };
 
 // Reads the command line; an error text when it cannot be understood.
 std::optional<std::string> ParseCommandLine(int argc, const char* const* argv, LaunchOptions& options);
 std::string UsageText();
+// What --version prints.
+std::string VersionText();
 // "+05:30" or "-08:00" as seconds east of UTC.
 std::optional<int> ParseUtcOffset(const std::string& text);
 

@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "app/GameSession.h"
+#include "app/WindowLoop.h"
 #include "engine/app/SdlWindow.h"
-#include "engine/render/RenderSystem.h"
 
 namespace app {
 
@@ -16,20 +16,10 @@ int RunWindow(GameSession& session) {
         std::cerr << "error: " << error << '\n';
         return 2;
     }
-    auto* render = app.GetSystem<engine::RenderSystem>();
-    if (render != nullptr) {
-        render->SetOutput(&window->GetRenderer());
-    }
-    while (window->PumpEvents(app)) {
-        window->SetScreenSleepDisabled(app.IsScreenSleepDisabled());
-        app.RunFrame(window->PaceFrame(app.GetTargetFrameRate()));
-        if (app.IsQuitRequested()) {
-            break;
+    {
+        WindowLoop loop(app, *window, *window);
+        while (loop.RunOnce()) {
         }
-        app.GetInput().BeginFrame();
-    }
-    if (render != nullptr) {
-        render->SetOutput(nullptr);
     }
     app.Quit();
     return 0;

@@ -33,6 +33,10 @@ int main(int argc, char** argv) {
         std::cout << app::UsageText();
         return 0;
     }
+    if (options.showVersion) {
+        std::cout << app::VersionText();
+        return 0;
+    }
     std::string error;
     std::unique_ptr<app::GameSession> session = app::GameSession::Create(options, error);
     if (!session) {

@@ -196,7 +196,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::LoadFile(const std
                                                                        Log& log) {
     std::ifstream stream(file);
     if (!stream) {
-        log.Write("[Animator] cannot read " + file.string() + "; the animator has no states");
+        log.Error("[Animator] cannot read " + file.string() + "; the animator has no states");
         return std::make_shared<AnimatorController>(file.stem().string());
     }
     std::ostringstream text;

@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include <SDL.h>
 #include <cassert>
 #include <cstdlib>
 
@@ -23,7 +24,8 @@ Application::Application(ApplicationConfig config)
     , _headless(config.headless) {
     assert(current == nullptr && "one application at a time");
     current = this;
-    _log.SetEcho(config.echoLog);
+    _log.SetTerminalLevel(config.terminalLogLevel);
+    OpenLogFile(config.logFile);
     _store = Store::Open(config.storeFile, _log);
     _gameServices = std::make_unique<LocalGameServices>(_log);
     _rewardedAds = config.rewardedAds ? std::move(config.rewardedAds) : std::make_unique<HouseAds>(*this);
@@ -31,6 +33,18 @@ Application::Application(ApplicationConfig config)
     _audio = &AddSystem(std::make_unique<AudioSystem>(_time, _log, !_headless));
     AddSystem(std::make_unique<HttpClient>(
         _settings.GetDouble("http_timeout_seconds", HttpClient::DefaultTimeoutSeconds)));
+}
+
+void Application::OpenLogFile(const std::filesystem::path& file) {
+    if (file.empty()) {
+        return;
+    }
+    std::string error;
+    if (std::unique_ptr<LogFile> opened = LogFile::Open(file, error)) {
+        _log.SetFile(std::move(opened));
+    } else {
+        _log.Warn("[log] " + error);
+    }
 }
 
 Application::~Application() {
@@ -50,6 +64,12 @@ bool Application::HasCurrent() {
 }
 
 void Application::RunFrame(float unscaledSeconds) {
+    if (!_hasFocus) {
+        // Out of focus the game is paused, as a phone pauses an app in the background: no game
+        // time passes (no updates, timers or routines) and the still frame is only drawn again.
+        ForEachSystem([](FrameSystem& system) { system.Render(); });
+        return;
+    }
     _time.BeginFrame(unscaledSeconds);
     ForEachSystem([&](FrameSystem& system) { system.BeginFrame(); });
     _fixedAccumulator += _time.DeltaTime();
@@ -98,12 +118,35 @@ std::string Application::GetVersion() const {
     return _settings.GetString("version", POMBLE_VERSION);
 }
 
+// An installed program keeps its data beside its bin folder; a program run from its build tree
+// has no such folder and reads the build's and the source tree's data.
+const std::optional<std::filesystem::path>& Application::InstalledAssetDir() {
+    static const std::optional<std::filesystem::path> folder = []() -> std::optional<std::filesystem::path> {
+        char* const programFolder = SDL_GetBasePath();
+        if (programFolder == nullptr) {
+            return std::nullopt;
+        }
+        const std::filesystem::path candidate =
+            (std::filesystem::path(programFolder) / POMBLE_INSTALLED_ASSETS_FROM_PROGRAM).lexically_normal();
+        SDL_free(programFolder);
+        std::error_code ignored;
+        if (!std::filesystem::is_directory(candidate, ignored)) {
+            return std::nullopt;
+        }
+        return candidate;
+    }();
+    return folder;
+}
+
 std::filesystem::path Application::AssetPath(const std::filesystem::path& relative) {
     if (const char* overridden = std::getenv("POMBLE_ASSET_DIR")) {
         const std::filesystem::path candidate = std::filesystem::path(overridden) / relative;
         if (std::filesystem::exists(candidate)) {
             return candidate;
         }
+    }
+    if (const std::optional<std::filesystem::path>& installed = InstalledAssetDir()) {
+        return *installed / relative;
     }
     const std::filesystem::path built = std::filesystem::path(POMBLE_ASSET_BUILD_DIR) / relative;
     if (std::filesystem::exists(built)) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,9 @@ struct ApplicationConfig {
     std::uint64_t seed = 0;
     Settings settings;
     bool headless = true;
-    bool echoLog = false;
     std::unique_ptr<RewardedAds> rewardedAds = nullptr; // none: the desktop's house ads
+    std::optional<LogLevel> terminalLogLevel = std::nullopt; // none: nothing on standard error
+    std::filesystem::path logFile = {};                      // empty: the log is kept in memory only
 };
 
 // Owns the subsystems and runs one frame at a time. It is also the service locator: the live
@@ -49,7 +51,7 @@ public:
     static Application& Current();
     static bool HasCurrent();
 
-    // Runs the frame's nine steps with the given real frame time.
+    // Runs the frame's nine steps with the given real frame time; out of focus it only draws.
     void RunFrame(float unscaledSeconds);
     void SetFocus(bool hasFocus);
     bool HasFocus() const { return _hasFocus; }
@@ -97,10 +99,14 @@ public:
     void SetScreenSleepDisabled(bool disabled) { _screenSleepDisabled = disabled; }
     std::string GetVersion() const;
 
-    // A data file: the build's generated assets first, then the source tree's.
+    // A data file: from $POMBLE_ASSET_DIR when it has it; then an installed program's data folder
+    // (<prefix>/share/pomble), or else the build's generated assets first, then the source tree's.
     static std::filesystem::path AssetPath(const std::filesystem::path& relative);
+    // The installed program's data folder; nothing for a program run from its build tree.
+    static const std::optional<std::filesystem::path>& InstalledAssetDir();
 
 private:
+    void OpenLogFile(const std::filesystem::path& file);
     // By index: a system may be added while the others run (a physics world made by the first
     // collider that a click or a contact creates).
     template <class Call> void ForEachSystem(const Call& call) {

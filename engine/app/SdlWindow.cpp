@@ -232,6 +232,11 @@ void SdlWindow::SetScreenSleepDisabled(bool disabled) {
     }
 }
 
+void SdlWindow::WaitForEvent() {
+    SDL_WaitEvent(nullptr);
+    _lastFrameCounter = SDL_GetPerformanceCounter();
+}
+
 float SdlWindow::PaceFrame(int framesPerSecond) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     if (framesPerSecond > 0) {

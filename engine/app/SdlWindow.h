@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/FramePacer.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Window;
@@ -19,7 +20,7 @@ class SdlRenderer;
 // The desktop window: a portrait window that shows the logical screen letterboxed, feeds the
 // mouse, touches, wheel and keys into the input, and tells the application when it loses or
 // regains focus (minimised, hidden, or another window active).
-class SdlWindow {
+class SdlWindow final : public FramePacer {
 public:
     struct Options {
         int width = 540;
@@ -30,7 +31,7 @@ public:
 
     // Nothing (and `error`) when no window can be opened.
     static std::unique_ptr<SdlWindow> Open(const Options& options, std::string& error);
-    ~SdlWindow();
+    ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
@@ -39,9 +40,8 @@ public:
     bool PumpEvents(Application& app);
     void ToggleFullscreen();
     void SetScreenSleepDisabled(bool disabled);
-    // Waits so that frames come no faster than the rate (none for 0 or less) and returns the
-    // seconds since the previous call.
-    float PaceFrame(int framesPerSecond);
+    float PaceFrame(int framesPerSecond) override;
+    void WaitForEvent() override;
 
 private:
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer);

@@ -57,12 +57,12 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& fi
                                                  Log& log) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        log.Write("[audio] missing clip " + file.string());
+        log.Warn("[audio] missing clip " + file.string());
         return nullptr;
     }
     const std::optional<float> length = ReadWaveLength(in);
     if (!length) {
-        log.Write("[audio] not a WAV file: " + file.string());
+        log.Warn("[audio] not a WAV file: " + file.string());
         return nullptr;
     }
     return std::make_shared<const AudioClip>(std::move(name), file, *length);

@@ -18,7 +18,7 @@ std::unique_ptr<AudioBackend> OpenBackend(Log& log, bool wantDevice) {
     if (auto device = SdlAudioBackend::Open(log, error)) {
         return device;
     }
-    log.Write("[audio] no sound device (" + error + "): the game plays silently");
+    log.Warn("[audio] no sound device (" + error + "): the game plays silently");
     return std::make_unique<NullAudioBackend>();
 }
 

@@ -61,7 +61,7 @@ Mix_Chunk* SdlAudioBackend::Load(const AudioClip& clip) {
     }
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (chunk == nullptr) {
-        _log.Write("[audio] cannot load " + file + ": " + Mix_GetError());
+        _log.Warn("[audio] cannot load " + file + ": " + Mix_GetError());
     }
     _chunks[file] = chunk;
     return chunk;

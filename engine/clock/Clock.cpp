@@ -21,8 +21,11 @@ std::int64_t Clock::DayStartUnixSeconds() const {
 }
 
 std::string NewGuidText(Random& random) {
-    std::uint64_t high = random.NextBits();
-    std::uint64_t low = random.NextBits();
+    const std::uint64_t high = random.NextBits();
+    return GuidText(high, random.NextBits());
+}
+
+std::string GuidText(std::uint64_t high, std::uint64_t low) {
     // Version 4 (random) with the RFC 4122 variant bits.
     high = (high & 0xffffffffffff0fffULL) | 0x0000000000004000ULL;
     low = (low & 0x3fffffffffffffffULL) | 0x8000000000000000ULL;

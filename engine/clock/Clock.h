@@ -28,5 +28,7 @@ public:
 
 // A random identifier in its 36-character lowercase 8-4-4-4-12 form.
 std::string NewGuidText(Random& random);
+// The identifier of version 4 made from these 128 random bits (a few are overwritten).
+std::string GuidText(std::uint64_t high, std::uint64_t low);
 
 } // namespace engine

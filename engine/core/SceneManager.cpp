@@ -48,7 +48,7 @@ bool SceneManager::HasTemplate(std::string_view name) const {
 
 void SceneManager::LoadScene(std::string_view name) {
     if (!HasScene(name)) {
-        _log.Write("[SceneManager] unknown scene " + std::string(name));
+        _log.Error("[SceneManager] unknown scene " + std::string(name));
         return;
     }
     _pendingLoad = std::string(name);
@@ -56,7 +56,7 @@ void SceneManager::LoadScene(std::string_view name) {
 
 void SceneManager::LoadSceneNow(std::string_view name) {
     if (!HasScene(name)) {
-        _log.Write("[SceneManager] unknown scene " + std::string(name));
+        _log.Error("[SceneManager] unknown scene " + std::string(name));
         return;
     }
     BuildScene(std::string(name));
@@ -80,7 +80,7 @@ GameObject& SceneManager::CreateObject(std::string name, Transform* parent) {
 GameObject* SceneManager::Instantiate(std::string_view templateName, Transform* parent) {
     const auto found = _templates.find(templateName);
     if (found == _templates.end()) {
-        _log.Write("[SceneManager] unknown template " + std::string(templateName));
+        _log.Error("[SceneManager] unknown template " + std::string(templateName));
         return nullptr;
     }
     ++_buildDepth;

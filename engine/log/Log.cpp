@@ -3,11 +3,49 @@
 #include <cstdio>
 
 namespace engine {
+namespace {
+
+std::string Marked(LogLevel level, std::string_view line) {
+    switch (level) {
+    case LogLevel::Warning:
+        return "warning: " + std::string(line);
+    case LogLevel::Error:
+        return "error: " + std::string(line);
+    case LogLevel::Debug:
+        break;
+    }
+    return std::string(line);
+}
+
+} // namespace
 
 void Log::Write(std::string_view line) {
-    if (_echo) {
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    Add(LogLevel::Debug, line);
+}
+
+void Log::Warn(std::string_view line) {
+    Add(LogLevel::Warning, line);
+}
+
+void Log::Error(std::string_view line) {
+    Add(LogLevel::Error, line);
+}
+
+void Log::Add(LogLevel level, std::string_view line) {
+    const bool toTerminal = _terminalLevel && level >= *_terminalLevel;
+    if (toTerminal || _file) {
+        const std::string marked = Marked(level, line);
+        if (toTerminal) {
+            std::fprintf(stderr, "%s\n", marked.c_str());
+        }
+        if (_file) {
+            _file->WriteLine(marked);
+        }
     }
+    Keep(line);
+}
+
+void Log::Keep(std::string_view line) {
     _lines.emplace_back(line);
     if (_lines.size() > MaxKeptLines) {
         _lines.pop_front();

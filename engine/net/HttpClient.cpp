@@ -157,6 +157,10 @@ private:
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, _timeoutMilliseconds);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        // A name lookup still running when the request ends (its time-out, or the game quitting)
+        // is left to finish on its own thread, which then frees what it holds: the worker never
+        // waits for a resolver that hangs, so quitting never does.
+        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
         if (curl_multi_add_handle(_multi, easy) != CURLM_OK) {
             Finish(request.id, Response{0, "", "cannot start a web request"});

@@ -22,7 +22,7 @@ const Sprite* SpriteLibrary::Find(std::string_view name) {
     if (picture) {
         sprite = std::make_unique<Sprite>(Sprite{std::string(name), std::move(picture)});
     } else if (Application::HasCurrent()) {
-        Application::Current().GetLog().Write("[render] no sprite " + std::string(name) + " at " +
+        Application::Current().GetLog().Error("[render] no sprite " + std::string(name) + " at " +
                                               file.string());
     }
     const Sprite* result = sprite.get();

@@ -14,12 +14,12 @@ namespace engine {
 void Settings::LoadDefaults(const std::filesystem::path& file, Log& log) {
     std::ifstream stream(file);
     if (!stream) {
-        log.Write("[settings] no defaults file at " + file.string());
+        log.Error("[settings] no defaults file at " + file.string());
         return;
     }
     const nlohmann::json parsed = nlohmann::json::parse(stream, nullptr, false);
     if (!parsed.is_object()) {
-        log.Write("[settings] " + file.string() + " is not a JSON object; using built-in defaults");
+        log.Error("[settings] " + file.string() + " is not a JSON object; using built-in defaults");
         return;
     }
     for (const auto& [name, value] : parsed.items()) {

@@ -50,7 +50,7 @@ std::unique_ptr<Store> Store::Open(const std::filesystem::path& file, Log& log) 
     store->_values.clear();
     store->MoveDamagedFileAside(reason);
     if (!store->OpenDatabase()) {
-        log.Write("[store] cannot create " + file.string() + "; the game runs without saving");
+        log.Error("[store] cannot create " + file.string() + "; the game runs without saving");
         store->CloseDatabase();
     }
     return store;
@@ -132,12 +132,12 @@ void Store::MoveDamagedFileAside(const std::string& reason) {
     }
     if (error) {
         std::filesystem::remove(_file, error);
-        _log.Write("[store] " + _file.string() + " could not be read (" + reason +
-                   ") and was removed; starting from a fresh save");
+        _log.Warn("[store] " + _file.string() + " could not be read (" + reason +
+                  ") and was removed; starting from a fresh save");
         return;
     }
-    _log.Write("[store] " + _file.string() + " could not be read (" + reason + "); moved it to " +
-               aside.string() + " and started from a fresh save");
+    _log.Warn("[store] " + _file.string() + " could not be read (" + reason + "); moved it to " +
+              aside.string() + " and started from a fresh save");
 }
 
 bool Store::Execute(const char* sql) {
@@ -190,11 +190,11 @@ bool Store::Flush() {
         return _file.empty();
     }
     if (!Execute("BEGIN IMMEDIATE")) {
-        _log.Write(std::string("[store] flush failed: ") + sqlite3_errmsg(_database));
+        _log.Error(std::string("[store] flush failed: ") + sqlite3_errmsg(_database));
         return false;
     }
     if (!WriteChanges() || !Execute("COMMIT")) {
-        _log.Write(std::string("[store] flush failed: ") + sqlite3_errmsg(_database));
+        _log.Error(std::string("[store] flush failed: ") + sqlite3_errmsg(_database));
         Execute("ROLLBACK");
         return false;
     }

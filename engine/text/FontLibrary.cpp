@@ -45,7 +45,7 @@ FontFace* FontLibrary::Find(std::string_view family) {
     }
     std::unique_ptr<FontFace> face = OpenMatch(family);
     if (!face && Application::HasCurrent()) {
-        Application::Current().GetLog().Write("[text] no font for " + std::string(family));
+        Application::Current().GetLog().Warn("[text] no font for " + std::string(family));
     }
     FontFace* result = face.get();
     _faces.emplace(std::string(family), std::move(face));

@@ -28,7 +28,7 @@ ScreenBinding::ScreenBinding(GameObject& root, Log& log)
 GameObject* ScreenBinding::Find(std::string_view name) const {
     GameObject* found = ScreenLoader::FindInScreen(_root, name);
     if (found == nullptr) {
-        _log.Write("[screens] " + _file + ": no object \"" + std::string(name) + "\", which the game binds");
+        _log.Error("[screens] " + _file + ": no object \"" + std::string(name) + "\", which the game binds");
     }
     return found;
 }
@@ -40,7 +40,7 @@ void ScreenBinding::OnClick(std::string_view name, std::function<void()> call) c
 }
 
 void ScreenBinding::ReportMissingComponent(std::string_view name) const {
-    _log.Write("[screens] " + _file + ": \"" + std::string(name) +
+    _log.Error("[screens] " + _file + ": \"" + std::string(name) +
                "\" lacks the component the game binds to it");
 }
 

@@ -14,7 +14,7 @@ void ScreenReport::AddWritten(const std::vector<std::string>& faults) {
 
 void ScreenReport::WriteTo(Log& log) const {
     for (const std::string& fault : _faults) {
-        log.Write("[screens] " + fault);
+        log.Error("[screens] " + fault);
     }
 }
 

@@ -410,9 +410,7 @@ void PombleWibbet::ShowDropShadow() {
         return;
     }
     const std::string_view screen = CurrentMainScreen();
-    if (screen != UIManager::SleepScreen && screen != UIManager::BestieScreen) {
-        dropShadow->SetActive(true);
-    }
+    dropShadow->SetActive(screen != UIManager::SleepScreen && screen != UIManager::BestieScreen);
 }
 
 void PombleWibbet::SetState(PombleState s, bool restart, bool switchingScreen) {

@@ -1,8 +1,10 @@
 #include "game/Misc/AnalyticsManager.h"
 
+#include <cstdint>
 #include <limits>
 
 #include "engine/app/Application.h"
+#include "engine/clock/Clock.h"
 #include "engine/net/Base64.h"
 #include "engine/net/Hmac.h"
 #include "engine/platform/DeviceInfo.h"
@@ -14,6 +16,8 @@ namespace game {
 namespace {
 
 constexpr const char* DesignCategory = "design";
+// Spreads consecutive start numbers over all the bits (the golden ratio's fraction).
+constexpr std::uint64_t SessionNumberMix = 0x9e3779b97f4a7c15ULL;
 
 std::string Whole(double value) {
     return std::to_string(static_cast<long long>(value));
@@ -25,6 +29,7 @@ void AnalyticsManager::Awake() {
     _http = App().GetSystem<engine::HttpClient>();
     ReadSettings();
     CountSession();
+    NameSession();
     SendInit();
 }
 
@@ -40,7 +45,18 @@ void AnalyticsManager::ReadSettings() {
     os_version = thisDevice.osVersion;
     manufacturer = thisDevice.manufacturer;
     platform = thisDevice.platform;
-    session_id = engine::NewGuidText(app.GetRandom());
+}
+
+// A fixed seed replays the same draws on every start, and the player's id was made from the first
+// of them: the start's number is mixed into this start's draw, so that each session is new and
+// none is named like the player.
+void AnalyticsManager::NameSession() {
+    engine::Random& random = App().GetRandom();
+    const std::uint64_t startMix = static_cast<std::uint64_t>(session_num) * SessionNumberMix;
+    do {
+        const std::uint64_t high = random.NextBits() ^ startMix;
+        session_id = engine::GuidText(high, random.NextBits());
+    } while (session_id == AppManager::user_id);
 }
 
 void AnalyticsManager::CountSession() {

@@ -44,6 +44,7 @@ public:
 private:
     void ReadSettings();
     void CountSession();
+    void NameSession();
     void SendInit();
     void TrackSessionStarted();
     void TrackSessionEnd();

@@ -68,9 +68,9 @@ void LevelManager::ClampStoredLevel() {
     if (clamped == level) {
         return;
     }
-    app.GetLog().Write("[LevelManager] PlayerLevel " + std::to_string(level) + " is outside " +
-                       std::to_string(FirstLevel) + " to " + std::to_string(GetTopLevel()) + ": set to " +
-                       std::to_string(clamped));
+    app.GetLog().Warn("[LevelManager] PlayerLevel " + std::to_string(level) + " is outside " +
+                      std::to_string(FirstLevel) + " to " + std::to_string(GetTopLevel()) + ": set to " +
+                      std::to_string(clamped));
     store.SetInt(Constants::PLAYER_LEVEL, clamped);
 }
 

@@ -39,8 +39,11 @@ void MeterManager::Awake() {
     timeManager = GetGameObject().GetComponent<TimeManager>();
 }
 
+// A focus event before this first frame may have applied the time away already.
 void MeterManager::Start() {
-    CalculateMeterChanges();
+    if (!appliedTimeAway) {
+        CalculateMeterChanges();
+    }
 }
 
 int MeterManager::ReadMeter(const char* key) const {
@@ -97,6 +100,7 @@ void MeterManager::CalculateMeterChanges() {
     LowerMeterBy(Constants::HUNGER_METER, secondsAway / secondsToLoseOneHunger);
     LowerMeterBy(Constants::HAPPY_METER, secondsAway / secondsToLoseOnePombleHappiness);
     LowerMeterBy(Constants::BESTIE_METER, secondsAway / secondsToLoseOneBestieHappiness);
+    appliedTimeAway = true;
     if (!IsInvoking(DecreaseHungerCall)) {
         InvokeRepeating(DecreaseHungerCall, secondsToLoseOneHunger, secondsToLoseOneHunger,
                         [this] { DecreaseHungerOverTime(); });

@@ -32,6 +32,9 @@ public:
 
     void InitializeMeterKeys();
     void CalculateMeterChanges();
+    // Whether this start's first catch-up has run: until then the time away since the stored save
+    // is still to apply.
+    bool HasAppliedTimeAway() const { return appliedTimeAway; }
     void PutToSleep();
     void WakeUp();
     void UpdatePlayingMinigame(bool isPlayingMinigame);
@@ -52,6 +55,7 @@ private:
     void LowerMeterBy(const char* key, int amount);
 
     engine::Handle<TimeManager> timeManager;
+    bool appliedTimeAway = false;
 };
 
 } // namespace game

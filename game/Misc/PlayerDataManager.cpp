@@ -19,8 +19,8 @@ void PlayerDataManager::Initialize() {
         _lastLogin = *parsed;
     } else {
         // A damaged date cannot say when the last start was; treat this start as the first.
-        app.GetLog().Write("[PlayerDataManager] cannot read lastPlayDate \"" + lastPlayDate +
-                           "\"; treating this start as the first login");
+        app.GetLog().Warn("[PlayerDataManager] cannot read lastPlayDate \"" + lastPlayDate +
+                          "\"; treating this start as the first login");
         _isCurrentSessionFirstLogin = true;
         _lastLogin = engine::DateTime::Min();
     }

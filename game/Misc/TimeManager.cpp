@@ -21,11 +21,18 @@ void TimeManager::Awake() {
 }
 
 void TimeManager::OnApplicationQuit() {
-    SaveLastTimePlayed();
+    if (!IsTimeAwayPending()) {
+        SaveLastTimePlayed();
+    }
 }
 
 void TimeManager::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus) {
+        // Focus lost before the meters' first frame: the time away since the stored save is
+        // applied before this save replaces it.
+        if (IsTimeAwayPending()) {
+            AppManager::instance->GetMeterManager().CalculateMeterChanges();
+        }
         SaveLastTimePlayed();
         return;
     }
@@ -33,6 +40,13 @@ void TimeManager::OnApplicationFocus(bool hasFocus) {
     if (AppManager::instance != nullptr) {
         AppManager::instance->GetMeterManager().CalculateMeterChanges();
     }
+}
+
+// A start that ends before its time away was applied keeps the stored save, so that the next
+// start applies that time.
+bool TimeManager::IsTimeAwayPending() const {
+    return GetTimeSinceLastTimePlayedInSeconds() != 0 && AppManager::instance != nullptr &&
+           !AppManager::instance->GetMeterManager().HasAppliedTimeAway();
 }
 
 double TimeManager::GetCurrentTime() const {

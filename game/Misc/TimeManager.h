@@ -17,6 +17,8 @@ public:
     void SaveLastTimePlayed();
 
 private:
+    bool IsTimeAwayPending() const;
+
     double currentTimeinSeconds = 0.0;
     double lastTimePlayed = 0.0;
 };

@@ -31,7 +31,7 @@ void UISoundsPlayer::LoadClips() {
     const std::optional<nlohmann::json> table =
         ReadJsonFile(engine::Application::AssetPath(SoundTableFile), app.GetLog());
     if (!table) {
-        app.GetLog().Write("[UISoundsPlayer] no sound table: the interface stays silent");
+        app.GetLog().Warn("[UISoundsPlayer] no sound table: the interface stays silent");
         return;
     }
     const nlohmann::json& effects = table->value("effects", nlohmann::json::object());

@@ -60,7 +60,7 @@ void LoadPalette(engine::ScreenLoader& loader, engine::Log& log) {
         if (hex.is_string()) {
             loader.SetColour(name, engine::Color::FromHex(hex.get<std::string>()));
         } else {
-            log.Write("[screens] palette.json: \"" + name + "\" wants a \"#RRGGBB\" text");
+            log.Error("[screens] palette.json: \"" + name + "\" wants a \"#RRGGBB\" text");
         }
     }
 }

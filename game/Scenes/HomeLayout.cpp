@@ -73,7 +73,7 @@ private:
         point = {value[0].get<float>(), value[1].get<float>()};
     }
     void Fault(const char* key, const std::string& message) const {
-        _log.Write("[data] " + _file + ": \"" + key + "\" " + message);
+        _log.Error("[data] " + _file + ": \"" + key + "\" " + message);
     }
 
     const nlohmann::json& _data;
@@ -91,7 +91,7 @@ const HomeLayout& HomeLayout::Get() {
         }
         // Read before any application runs (a test's setup): faults still reach the terminal.
         engine::Log log;
-        log.SetEcho(true);
+        log.SetTerminalLevel(engine::LogLevel::Warning);
         return Read(File, log);
     }();
     return layout;

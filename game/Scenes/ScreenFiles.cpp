@@ -12,7 +12,7 @@ engine::GameObject* ScreenFiles::Build(engine::SceneManager& scenes, const std::
     engine::Application& app = engine::Application::Current();
     auto* loader = app.GetSystem<engine::ScreenLoader>();
     if (loader == nullptr) {
-        app.GetLog().Write("[screens] no screen loader: " + file + " is not built");
+        app.GetLog().Error("[screens] no screen loader: " + file + " is not built");
         return nullptr;
     }
     return loader->Build(scenes, file, parent);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
@@ -38,6 +39,13 @@ void SetActive(engine::GameObject* object, bool active) {
     if (object != nullptr) {
         object->SetActive(active);
     }
+}
+
+constexpr const char* RoomNames[] = {UIManager::SleepScreen, UIManager::HungerScreen, UIManager::BestieScreen,
+                                     UIManager::HappyScreen, UIManager::CustomizationScreen};
+
+bool IsRoom(const std::string& screenName) {
+    return std::find(std::begin(RoomNames), std::end(RoomNames), screenName) != std::end(RoomNames);
 }
 
 AppManager& Hub() {
@@ -127,6 +135,10 @@ void UIManager::SwitchMainScreen(const std::string& screenName) {
     if (!IsTutorialCompleted() || screenName == currentMainScreenName) {
         return;
     }
+    if (!IsRoom(screenName)) {
+        App().GetLog().Warn("[UIManager] unknown room " + screenName);
+        return;
+    }
     if (!currentMainScreenName.empty()) {
         Sounds().ButtonClicked();
     }
@@ -140,14 +152,16 @@ void UIManager::SwitchMainScreen(const std::string& screenName) {
         pet->SetInvisible(false);
     }
     SetActive(currentActiveScreen, false);
+    // An overlay hidden by the switch is closed with it, or the home would keep refusing it.
+    currentAdditionalScreenName.clear();
     SetActive(currentActiveDirectionalLight, false);
     currentActiveScreen = meterPanel;
     SetActive(currentActiveScreen, true);
 
     if (screenName == SleepScreen) {
         ShowRoom(screenName, 0);
+        SnapPombleToDefault();
         if (Hub().GetMeterManager().IsSleeping()) {
-            SetActive(zzz, true);
             Sounds().PlaySleepingMusic();
         } else {
             Sounds().PlayLivingRoomMusic();
@@ -155,11 +169,13 @@ void UIManager::SwitchMainScreen(const std::string& screenName) {
     } else if (screenName == HungerScreen) {
         Sounds().PlayLivingRoomMusic();
         ShowRoom(screenName, 1);
+        SnapPombleToDefault();
         WakePomble();
         SetActive(hungerMeterGlow, true);
     } else if (screenName == BestieScreen) {
         Sounds().PlayLivingRoomMusic();
         ShowRoom(screenName, 2);
+        SnapPombleToDefault();
         if (bestie != nullptr && !bestie->IsDestroyed()) {
             if (Bestie* friendOfPet = bestie->GetComponent<Bestie>()) {
                 friendOfPet->ReturnToIdle();
@@ -169,12 +185,14 @@ void UIManager::SwitchMainScreen(const std::string& screenName) {
     } else if (screenName == HappyScreen) {
         Sounds().PlayLivingRoomMusic();
         ShowRoom(screenName, 3);
+        SnapPombleToDefault();
         WakePomble();
         SetActive(happyMeterGlow, true);
     } else if (screenName == CustomizationScreen) {
         App().GetLog().Write("HERP?");
         Sounds().PlayCustomizationMusic();
         DisableMetersAndPombleShop();
+        // No snap here: it would replace the pet's wardrobe reaction in the same frame.
         ShowRoom(screenName, 4);
         WakePomble();
         if (customizationScreen != nullptr) {
@@ -182,9 +200,6 @@ void UIManager::SwitchMainScreen(const std::string& screenName) {
             currentActiveScreen = customizationScreen;
             SetActive(currentActiveScreen, true);
         }
-    } else {
-        App().GetLog().Write("[UIManager] unknown room " + screenName);
-        return;
     }
     SetActive(discoBall, screenName == BestieScreen);
     currentMainScreenName = screenName;
@@ -197,10 +212,13 @@ void UIManager::ShowRoom(const std::string& screenName, int index) {
         backgroundManager->ChangeBackground(screenName);
     }
     MovePombleToSpot(index);
+    ShowCurrentLight(index);
+}
+
+void UIManager::SnapPombleToDefault() {
     if (PombleWibbet* pet = GetPombleWibbet()) {
         pet->setStateToDefault = true;
     }
-    ShowCurrentLight(index);
 }
 
 void UIManager::MovePombleToSpot(int index) {
@@ -303,6 +321,7 @@ void UIManager::DisableSecondaryUIStuff() {
 }
 
 void UIManager::EnableSecondaryUIStuff() {
+    SetActive(zzz, currentMainScreenName == SleepScreen && Hub().GetMeterManager().IsSleeping());
     SetActive(sleepMeterGlow, currentMainScreenName == SleepScreen);
     SetActive(lampButton, currentMainScreenName == SleepScreen);
     SetActive(hungerMeterGlow, currentMainScreenName == HungerScreen);
@@ -395,17 +414,13 @@ void UIManager::SwapBestie(int bestieID) {
         App().GetSceneManager().Destroy(*bestie);
     }
     InstantiateBestie(bestieID);
-    if (PombleWibbet* pet = GetPombleWibbet()) {
-        pet->setStateToDefault = true;
-    }
+    SnapPombleToDefault();
     Sounds().PlayLivingRoomMusic();
 }
 
 void UIManager::OnSwapDance() {
     Sounds().PlayLivingRoomMusic();
-    if (PombleWibbet* pet = GetPombleWibbet()) {
-        pet->setStateToDefault = true;
-    }
+    SnapPombleToDefault();
     if (bestie != nullptr) {
         bestie->GetComponent<Bestie>()->ReturnToIdle();
     }
@@ -444,7 +459,13 @@ void UIManager::ExitWakeUpPopUp() {
 
 void UIManager::WakeUpAndSwitchMainScreen() {
     SetActive(wakeUpPopUp, false);
-    SwitchMainScreen(wakeUpPopUpDestination);
+    if (wakeUpPopUpDestination != currentMainScreenName) {
+        SwitchMainScreen(wakeUpPopUpDestination);
+        return;
+    }
+    // Staying in the bedroom the switch would do nothing, so the pet is woken here.
+    Sounds().PlayLivingRoomMusic();
+    WakePomble();
 }
 
 void UIManager::ActivateSpeechBubble(const std::string& bubbleType, const std::string& text,

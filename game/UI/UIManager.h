@@ -169,6 +169,7 @@ public:
 
 private:
     void ShowRoom(const std::string& screenName, int index);
+    void SnapPombleToDefault();
     void MovePombleToSpot(int index);
     void ShowCurrentLight(int index);
     void WakePomble();

@@ -69,8 +69,8 @@ public:
         if (Contains(stored) || !Contains(fallback)) {
             return;
         }
-        source.Report(log, key + " " + std::to_string(stored) + " is not a " + source.item + ": back to " +
-                               std::to_string(fallback));
+        source.ReportRepair(log, key + " " + std::to_string(stored) + " is not a " + source.item +
+                                     ": back to " + std::to_string(fallback));
         store.SetInt(key, fallback);
     }
 

@@ -19,7 +19,11 @@ std::optional<nlohmann::json> CatalogueSource::ReadList(engine::Log& log) const 
 }
 
 void CatalogueSource::Report(engine::Log& log, std::string_view text) const {
-    log.Write("[" + owner + "] " + std::string(text));
+    log.Error("[" + owner + "] " + std::string(text));
+}
+
+void CatalogueSource::ReportRepair(engine::Log& log, std::string_view text) const {
+    log.Warn("[" + owner + "] " + std::string(text));
 }
 
 } // namespace game

@@ -23,8 +23,10 @@ struct CatalogueSource {
     // The list of records; nothing, with a log line naming the file and the fault, when the file
     // is missing, damaged or holds no such list.
     std::optional<nlohmann::json> ReadList(engine::Log& log) const;
-    // One line tagged with the owner.
+    // One error line tagged with the owner: the catalogue's file is at fault.
     void Report(engine::Log& log, std::string_view text) const;
+    // One warning line tagged with the owner: a saved value that named no record was repaired.
+    void ReportRepair(engine::Log& log, std::string_view text) const;
 };
 
 } // namespace game

@@ -12,13 +12,13 @@ std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, en
     if (!in) {
         std::error_code error;
         const bool exists = std::filesystem::exists(file, error);
-        log.Write("[data] cannot open " + file.string() + (exists ? ": not readable" : ": no such file"));
+        log.Error("[data] cannot open " + file.string() + (exists ? ": not readable" : ": no such file"));
         return std::nullopt;
     }
     try {
         return nlohmann::json::parse(in);
     } catch (const nlohmann::json::parse_error& error) {
-        log.Write("[data] " + file.string() + " is not valid JSON: " + error.what());
+        log.Error("[data] " + file.string() + " is not valid JSON: " + error.what());
         return std::nullopt;
     }
 }

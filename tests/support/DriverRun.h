@@ -15,5 +15,7 @@ struct DriverRun {
 // Runs the real executable headless on a script, its save in `dir`/data, as a player's bug
 // report would; standard error goes to `dir`/errors.txt.
 DriverRun RunScript(const TempDir& dir, const std::string& script, const std::string& options);
+// Runs `command` (a shell command line) and takes what it printed on standard output.
+DriverRun RunCommand(const std::string& command);
 
 } // namespace testing_support

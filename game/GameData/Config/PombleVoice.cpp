@@ -44,7 +44,7 @@ PombleVoice::LoadFamilies(const std::string& soundTable, engine::AudioSystem& au
     std::map<std::string, PombleVoice, std::less<>> families;
     const std::optional<nlohmann::json> table = ReadJsonFile(engine::Application::AssetPath(soundTable), log);
     if (!table || !table->contains("voices") || !(*table)["voices"].is_object()) {
-        log.Write("[PombleManager] no pet voices in " + soundTable + ": the pets stay silent");
+        log.Warn("[PombleManager] no pet voices in " + soundTable + ": the pets stay silent");
         return families;
     }
     for (const auto& [family, section] : (*table)["voices"].items()) {

@@ -218,6 +218,21 @@ TEST_F(Analytics, NumbersTheSessionsOfEveryStart) {
     EXPECT_EQ(bodies[4], Expected(R"([{"category":"user", )" + Common, AnalyticsCollector::ServerTs));
 }
 
+// With a fixed seed every start replays the draws of the first, which named the player; a start
+// that finds the tutorial broken off begins afresh but keeps the player.
+TEST_F(Analytics, NoSessionIsNamedLikeThePlayer) {
+    Boot();
+    const std::string player = game->Store().GetString(game::Constants::USER_ID);
+    EXPECT_EQ(Client().GetSessionId().size(), 36u);
+    EXPECT_NE(Client().GetSessionId(), player);
+    game->Restart(60);
+    EXPECT_EQ(game->Store().GetString(game::Constants::USER_ID), player);
+    EXPECT_NE(Client().GetSessionId(), player);
+    game->Command("store set TutorialCompleted string true");
+    game->Restart(60);
+    EXPECT_NE(Client().GetSessionId(), player);
+}
+
 TEST_F(Analytics, ADeveloperBuildSendsAndLogsNothing) {
     Boot({"dev_mode=1"});
     Client().ReportLevelUp(2);

@@ -41,6 +41,41 @@ TEST(TimeManager, TimeInTheBackgroundIsAwayFromTheMomentFocusWasLost) {
     EXPECT_EQ(game.Store().GetInt("lastTimePlayed"), 1767603630);
 }
 
+// A start that ends before its first frame never applied the time away, so it must not save
+// the quit's time over the time the game was last played: the next start applies it all, once.
+TEST(TimeManager, AStartQuitBeforeItsFirstFrameKeepsTheTimeAway) {
+    GameHarness game;
+    game.Store().SetString("TutorialCompleted", "true");
+    game.Store().SetInt("SleepMeter", 80);
+    game.Store().SetInt("HungerMeter", 80);
+    game.Wait(10);
+    game.Restart(360);
+    game.Restart(360);
+    EXPECT_EQ(game.Store().GetInt("lastTimePlayed"), 1767603610);
+    game.RunFrames(1);
+    EXPECT_EQ(Clock().GetTimeSinceLastTimePlayedInSeconds(), 720);
+    EXPECT_EQ(game.Store().GetInt("SleepMeter"), 60);
+    EXPECT_EQ(game.Store().GetInt("HungerMeter"), 76);
+}
+
+// Focus lost before the first frame: the time closed is applied before the save, the time in the
+// background when focus returns, and the first frame applies neither again.
+TEST(TimeManager, FocusLostBeforeTheFirstFrameAppliesEachStretchAwayOnce) {
+    GameHarness game;
+    game.Store().SetString("TutorialCompleted", "true");
+    game.Store().SetInt("SleepMeter", 80);
+    game.Wait(10);
+    game.Restart(360);
+    game.App().SetFocus(false);
+    EXPECT_EQ(game.Store().GetInt("SleepMeter"), 70);
+    EXPECT_EQ(game.Store().GetInt("lastTimePlayed"), 1767603970);
+    game.Clock().Advance(360);
+    game.App().SetFocus(true);
+    EXPECT_EQ(game.Store().GetInt("SleepMeter"), 60);
+    game.RunFrames(1);
+    EXPECT_EQ(game.Store().GetInt("SleepMeter"), 60);
+}
+
 TEST(TimeManager, SavingIsDurableAtOnce) {
     GameHarness game;
     game.Store().SetString("TutorialCompleted", "true");

@@ -125,6 +125,81 @@ TEST(UIManager, TheBedroomButtonsAskBeforeWakingASleepingPet) {
     EXPECT_FALSE(game::AppManager::instance->GetMeterManager().IsSleeping());
 }
 
+TEST(UIManager, YesOnTheWakeUpPopUpWakesThePetEvenToStayInTheBedroom) {
+    HomeHarness game({"store set isSleeping string isSleeping"});
+    game.Command("click SleepScreenButton");
+    EXPECT_EQ(game.Command("active wakeUpPopUp"), "true\n");
+    game.Command("click wakeUpPopUpYes");
+    EXPECT_EQ(game.Screen(), "SleepScreen\n");
+    EXPECT_FALSE(game::AppManager::instance->GetMeterManager().IsSleeping());
+    EXPECT_EQ(game.Command("active MasterCanvas/zzz"), "false\n");
+    EXPECT_EQ(game.Command("active wakeUpPopUp"), "false\n");
+}
+
+TEST(UIManager, EnteringTheWardrobePlaysTheWardrobeAnimationTheFirstTime) {
+    HomeHarness game;
+    game::PombleWibbet& pet = *Home().GetPombleWibbet();
+    game.Command("click CustomizationScreenButton");
+    game.RunFrames(1);
+    EXPECT_EQ(pet.state, game::PombleState::Wardrobe);
+    game.Wait(2);
+    EXPECT_EQ(pet.state, game::PombleState::Idle);
+    game.Command("click HappyScreenButton");
+    game.Command("click CustomizationScreenButton");
+    game.RunFrames(1);
+    EXPECT_EQ(pet.state, game::PombleState::Idle);
+}
+
+TEST(UIManager, TheDropShadowShowsOnlyWhereThePetStandsOnTheFloor) {
+    HomeHarness game;
+    const struct {
+        const char* button;
+        const char* shadow;
+    } rooms[] = {
+        {"SleepScreenButton", "false\n"},        {"HungerScreenButton", "true\n"},
+        {"BestieScreenButton", "false\n"},       {"HappyScreenButton", "true\n"},
+        {"CustomizationScreenButton", "true\n"},
+    };
+    for (const auto& room : rooms) {
+        game.Command(std::string("click ") + room.button);
+        game.RunFrames(1);
+        EXPECT_EQ(game.Command("active dropShadow"), room.shadow) << room.button;
+    }
+}
+
+TEST(UIManager, AnUnknownRoomIsRefusedBeforeAnythingIsHidden) {
+    HomeHarness game;
+    Home().SwitchMainScreen("AtticScreen");
+    EXPECT_EQ(game.Screen(), "HappyScreen\n");
+    EXPECT_EQ(game.Command("active HungerScreenButton"), "true\n");
+    EXPECT_EQ(game.Command("active happyMeterGlow"), "true\n");
+    EXPECT_EQ(game.Command("active PlayRoomLight"), "true\n");
+}
+
+TEST(UIManager, TheSleepingZComesBackWhenAnOverlayCloses) {
+    HomeHarness game({"store set isSleeping string isSleeping"});
+    game.Command("click SettingsButton");
+    EXPECT_EQ(game.Command("active MasterCanvas/zzz"), "false\n");
+    game.Command("click SettingsCloseButton");
+    EXPECT_EQ(game.Command("active MasterCanvas/zzz"), "true\n");
+}
+
+TEST(UIManager, ARoomSwitchThatHidesAnOverlayClosesIt) {
+    HomeHarness game({}, [] {
+        testing_support::GameHarness::Options options;
+        options.settings = {"idle_seconds_until_sleep=600"};
+        return options;
+    }());
+    game.Command("click SettingsButton");
+    game.Command("background 1200");
+    EXPECT_EQ(game.Screen(), "SleepScreen\n");
+    EXPECT_EQ(game.Command("active SettingsScreen"), "false\n");
+    EXPECT_TRUE(Home().NoPopUpsOpen());
+    game.Command("click SettingsButton");
+    EXPECT_EQ(game.Screen(), "SleepScreen SettingsScreen\n");
+    EXPECT_EQ(game.Command("active SettingsScreen"), "true\n");
+}
+
 TEST(UIManager, DuringTheTutorialRoomsDoNotChange) {
     testing_support::GameHarness game;
     game.Wait(3);
