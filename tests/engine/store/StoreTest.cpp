@@ -70,6 +70,26 @@ TEST_F(StoreTest, DeleteAllEmptiesTheFileAtTheNextFlush) {
     EXPECT_EQ(store->GetString("user_id"), "kept");
 }
 
+// The wipe belongs to the first flush after it: later flushes must not empty the table again.
+TEST_F(StoreTest, FlushesAfterAWipeKeepWhatWasWrittenSince) {
+    {
+        const auto store = Open();
+        store->SetInt("before", 1);
+        ASSERT_TRUE(store->Flush());
+        store->DeleteAll();
+        store->SetString("user_id", "kept");
+        ASSERT_TRUE(store->Flush());
+        store->SetInt("Candy", 5);
+        ASSERT_TRUE(store->Flush());
+        ASSERT_TRUE(store->Flush());
+    }
+    const auto store = Open();
+    EXPECT_FALSE(store->HasKey("before"));
+    EXPECT_EQ(store->GetString("user_id"), "kept");
+    EXPECT_EQ(store->GetInt("Candy"), 5);
+    EXPECT_EQ(store->Entries().size(), 2u);
+}
+
 TEST_F(StoreTest, AProcessKilledBetweenFlushesLeavesTheLastFlush) {
     const pid_t child = fork();
     ASSERT_NE(child, -1);
