@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -81,7 +82,14 @@ std::unique_ptr<GameSession> GameSession::Create(const LaunchOptions& options, s
     if (adjust) {
         adjust(config);
     }
+    // A file-size limit makes a write fail like a full disk, reported where it happens, instead
+    // of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     session->_application = std::make_unique<engine::Application>(std::move(config));
+    if (session->_application->GetStore().GetAccess() == engine::Store::Access::None) {
+        error = session->_application->GetStore().GetProblem();
+        return nullptr;
+    }
     for (const std::string& line : settingsLog.GetLines()) {
         session->_application->GetLog().Write(line);
     }
