@@ -21,6 +21,9 @@ const char* const CreateTable =
 const char* const UpsertRow =
     "INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value) VALUES(?, ?, ?, ?)";
 const char* const RemoveRow = "DELETE FROM prefs WHERE key = ?";
+// A page cut short or zeroed can read as fewer rows without any error: every page is checked
+// before the values are trusted. A few faults are enough to tell.
+const char* const CheckPages = "PRAGMA quick_check(3)";
 
 // Codes that say the bytes are not a store of ours. Any other failure (busy, locked, full,
 // read-only, cannot open, I/O) is about this moment, not about the file.
@@ -62,6 +65,11 @@ std::string FileUri(const std::filesystem::path& file, const char* parameters) {
         }
     }
     return uri + "?" + parameters;
+}
+
+std::string OneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
 }
 
 } // namespace
@@ -107,7 +115,31 @@ Store::Attempt Store::OpenForWriting() {
 }
 
 Store::Attempt Store::ReadFile() {
+    if (const Attempt check = CheckFile(); check.found != Found::Store) {
+        return check;
+    }
     return ReadOurTable();
+}
+
+Store::Attempt Store::CheckFile() {
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(_database, CheckPages, -1, &check, nullptr) != SQLITE_OK) {
+        return Failure();
+    }
+    std::string faults;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(check)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        const std::string line = text != nullptr ? text : "";
+        if (line != "ok") {
+            faults += (faults.empty() ? "" : " ") + line;
+        }
+    }
+    const Attempt result = step != SQLITE_DONE ? Failure()
+                           : faults.empty()    ? Attempt{Found::Store, {}}
+                                               : Attempt{Found::Damage, "the check found " + OneLine(faults)};
+    sqlite3_finalize(check);
+    return result;
 }
 
 // A database with tables of its own but none of ours belongs to something else; one without

@@ -71,6 +71,7 @@ private:
     Store(std::filesystem::path file, Log& log);
     Attempt OpenForWriting();
     Attempt ReadFile();
+    Attempt CheckFile();
     Attempt ReadOurTable();
     Attempt LoadValues();
     Attempt PrepareWriting();

@@ -162,6 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveFile,
                                            SaveCase{"ReadOnlyFolder", Condition::ReadOnlyFolder},
                                            SaveCase{"CutInTheHeader", Condition::None, 50},
                                            SaveCase{"CutInTheFirstPage", Condition::None, 2000},
+                                           SaveCase{"CutInTheSecondPage", Condition::None, PageSize + 1900},
                                            SaveCase{"ZeroedPage", Condition::None, -1, true}),
                          [](const ::testing::TestParamInfo<SaveCase>& info) { return info.param.name; });
 

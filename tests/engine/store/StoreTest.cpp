@@ -191,6 +191,31 @@ TEST_F(StoreTest, AStoreThatCannotBeMadeLeavesTheGameNothingToRunOn) {
     EXPECT_TRUE(log.Contains(store->GetProblem()));
 }
 
+// Cut in the middle of its last page, the file still opens and reads most rows without an
+// error: only the check of every page tells.
+TEST_F(StoreTest, AFileCutShortIsFoundByTheCheckAndMovedAside) {
+    {
+        const auto store = Open();
+        for (int i = 0; i < 200; ++i) {
+            store->SetString("Key_" + std::to_string(i), std::string(40, 'x'));
+        }
+        ASSERT_TRUE(store->Flush());
+    }
+    const std::filesystem::path file = dir / "store.db";
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1000);
+    const std::string damaged = Bytes(file);
+    const auto store = Open();
+    EXPECT_EQ(store->GetAccess(), engine::Store::Access::ReadWrite);
+    EXPECT_TRUE(store->Entries().empty());
+    EXPECT_TRUE(log.Contains("the check found")) << log.GetLines().front();
+    bool kept = false;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        const std::string name = entry.path().filename().string();
+        kept = kept || (name.starts_with("store.db.damaged-") && Bytes(entry.path()) == damaged);
+    }
+    EXPECT_TRUE(kept);
+}
+
 // Run in a child, which ends with 0 when a disk that stays full was reported once.
 [[noreturn]] void FlushOntoAFullDisk(const std::filesystem::path& file) {
     engine::Log childLog;
