@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cstdlib>
+#include <system_error>
 
 #include "engine/net/HttpClient.h"
 #include "engine/platform/HouseAds.h"
@@ -99,14 +100,16 @@ std::string Application::GetVersion() const {
 }
 
 std::filesystem::path Application::AssetPath(const std::filesystem::path& relative) {
+    // A name the system refuses (too long, say) is a file that is not there, not an exception.
+    std::error_code refused;
     if (const char* overridden = std::getenv("POMBLE_ASSET_DIR")) {
         const std::filesystem::path candidate = std::filesystem::path(overridden) / relative;
-        if (std::filesystem::exists(candidate)) {
+        if (std::filesystem::exists(candidate, refused)) {
             return candidate;
         }
     }
     const std::filesystem::path built = std::filesystem::path(POMBLE_ASSET_BUILD_DIR) / relative;
-    if (std::filesystem::exists(built)) {
+    if (std::filesystem::exists(built, refused)) {
         return built;
     }
     return std::filesystem::path(POMBLE_ASSET_SOURCE_DIR) / relative;
