@@ -9,8 +9,8 @@
 #include "engine/ui/ScreenReport.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "support/AssetOverride.h"
 #include "engine/ui/UiTestScene.h"
+#include "support/AssetOverride.h"
 
 namespace {
 
