@@ -1,12 +1,15 @@
 #include "app/GameSession.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <system_error>
 
 #include "engine/app/Presentation.h"
 #include "engine/clock/ManualClock.h"
 #include "engine/clock/SystemClock.h"
+#include "game/Misc/RequiredData.h"
 #include "game/Scenes/GameRegistry.h"
 #include "game/Scenes/SceneNames.h"
 
@@ -41,6 +44,20 @@ std::unique_ptr<engine::ManualClock> MakeManualClock(const LaunchOptions& option
     return std::make_unique<engine::ManualClock>(engine::ManualClock::AtLocal(*local, offset));
 }
 
+// Files it does not hold come from the build, so a folder the system cannot use leaves the
+// game on its shipped data: that is said once, as no file of it will be.
+void ReportUnusableAssetFolder(engine::Log& log) {
+    const char* folder = std::getenv("POMBLE_ASSET_DIR");
+    if (folder == nullptr) {
+        return;
+    }
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        log.Write(std::string("[data] POMBLE_ASSET_DIR ") + folder + " is not a folder the game can read (" +
+                  (error ? error.message() : "no such folder") + "); the shipped data files are used");
+    }
+}
+
 } // namespace
 
 std::filesystem::path GameSession::DefaultDataDir() {
@@ -53,6 +70,10 @@ std::filesystem::path GameSession::DefaultDataDir() {
 
 std::unique_ptr<GameSession> GameSession::Create(const LaunchOptions& options, std::string& error,
                                                  const ConfigAdjustment& adjust) {
+    if (const std::optional<std::string> missing = game::RequiredData::FindMissing()) {
+        error = *missing;
+        return nullptr;
+    }
     std::unique_ptr<GameSession> session(new GameSession());
     engine::ApplicationConfig config;
     config.headless = options.headless;
@@ -87,11 +108,19 @@ std::unique_ptr<GameSession> GameSession::Create(const LaunchOptions& options, s
     if (adjust) {
         adjust(config);
     }
+    // A file-size limit makes a write fail like a full disk, reported where it happens, instead
+    // of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     session->_application = std::make_unique<engine::Application>(std::move(config));
+    if (session->_application->GetStore().GetAccess() == engine::Store::Access::None) {
+        error = session->_application->GetStore().GetProblem();
+        return nullptr;
+    }
     // The settings speak only of a defaults file that cannot be used.
     for (const std::string& line : settingsLog.GetLines()) {
         session->_application->GetLog().Error(line);
     }
+    ReportUnusableAssetFolder(session->_application->GetLog());
     engine::InstallPresentation(*session->_application);
     game::RegisterGame(*session->_application);
     session->_application->GetSceneManager().LoadSceneNow(game::SceneNames::Splash);

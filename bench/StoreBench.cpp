@@ -61,6 +61,26 @@ void BM_StoreFlush10(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreFlush10)->UseRealTime();
 
+// Opening a save at start: every key read back (and the file checked). A played game holds
+// about 120 keys; the larger store shows how the cost grows.
+void BM_StoreOpen(benchmark::State& state) {
+    engine::Log log;
+    const std::filesystem::path file = FreshFile("open.db");
+    {
+        const auto store = engine::Store::Open(file, log);
+        for (int i = 0; i < state.range(0); ++i) {
+            store->SetInt("Key_" + std::to_string(i), i);
+            store->SetString("Text_" + std::to_string(i), "value " + std::to_string(i));
+        }
+        store->Flush();
+    }
+    for (auto _ : state) {
+        const auto store = engine::Store::Open(file, log);
+        benchmark::DoNotOptimize(store->HasKey("Key_0"));
+    }
+}
+BENCHMARK(BM_StoreOpen)->Arg(60)->Arg(5000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 // The floor of a durable write: 4 KB written and fsynced in the same folder.
 void BM_Fsync4K(benchmark::State& state) {
     const std::filesystem::path file = BenchFolder() / "fsync.bin";

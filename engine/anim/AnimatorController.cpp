@@ -1,11 +1,12 @@
 #include "engine/anim/AnimatorController.h"
 
 #include <algorithm>
-#include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
 #include "engine/app/Application.h"
+#include "engine/data/JsonFile.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -19,6 +20,31 @@ public:
         : _tableName(tableName)
         , _log(log) {}
 
+    // A member of the wrong type is said and its fallback used, never thrown.
+    std::string Text(const Json& source, const char* key, const std::string& fallback) const {
+        const auto found = source.find(key);
+        if (found == source.end()) {
+            return fallback;
+        }
+        if (!found->is_string()) {
+            Warn(std::string("\"") + key + "\" wants a text, not " + found->type_name());
+            return fallback;
+        }
+        return found->get<std::string>();
+    }
+
+    bool Flag(const Json& source, const char* key, bool fallback) const {
+        const auto found = source.find(key);
+        if (found == source.end()) {
+            return fallback;
+        }
+        if (!found->is_boolean()) {
+            Warn(std::string("\"") + key + "\" wants true or false, not " + found->type_name());
+            return fallback;
+        }
+        return found->get<bool>();
+    }
+
     void ReadLayer(const Json& source, AnimatorController::Layer& layer) const {
         if (const auto states = source.find("states"); states != source.end() && states->is_array()) {
             for (const Json& entry : *states) {
@@ -28,7 +54,7 @@ public:
         if (layer.states.empty()) {
             Warn("layer \"" + layer.name + "\" has no states");
         }
-        const std::string defaultName = source.value("defaultState", std::string());
+        const std::string defaultName = Text(source, "defaultState", "");
         if (!defaultName.empty()) {
             const int found = layer.FindState(defaultName);
             if (found < 0) {
@@ -47,9 +73,14 @@ public:
 private:
     void Warn(const std::string& what) const { _log.Write("[Animator] " + _tableName + ": " + what); }
 
+    // Numbers beyond a float's range are held at its ends.
     static float Number(const Json& source, const char* key, float fallback) {
         const auto found = source.find(key);
-        return found != source.end() && found->is_number() ? found->get<float>() : fallback;
+        if (found == source.end() || !found->is_number()) {
+            return fallback;
+        }
+        const double largest = std::numeric_limits<float>::max();
+        return static_cast<float>(std::clamp(found->get<double>(), -largest, largest));
     }
 
     void ReadState(const Json& entry, AnimatorController::Layer& layer) const {
@@ -63,13 +94,13 @@ private:
             Warn("state \"" + state.name + "\" appears twice; the first is kept");
             return;
         }
-        state.clip = entry.value("clip", state.name);
+        state.clip = Text(entry, "clip", state.name);
         state.length = Number(entry, "length", 0.0f);
         if (state.length < 0.0f) {
             Warn("state \"" + state.name + "\" has a negative length; 0 is used");
             state.length = 0.0f;
         }
-        state.loop = entry.value("loop", false);
+        state.loop = Flag(entry, "loop", false);
         state.speed = Number(entry, "speed", 1.0f);
         if (const auto events = entry.find("events"); events != entry.end() && events->is_array()) {
             for (const Json& event : *events) {
@@ -123,8 +154,8 @@ private:
             Warn("a transition that is not an object is left out");
             return;
         }
-        const std::string fromName = entry.value("from", std::string("*"));
-        const std::string toName = entry.value("to", std::string());
+        const std::string fromName = Text(entry, "from", "*");
+        const std::string toName = Text(entry, "to", "");
         AnimatorTransition transition;
         transition.from = fromName == "*" ? AnimatorTransition::AnyState : layer.FindState(fromName);
         transition.to = layer.FindState(toName);
@@ -132,9 +163,9 @@ private:
             Warn("the transition " + fromName + " -> " + toName + " names an unknown state; left out");
             return;
         }
-        transition.trigger = entry.value("trigger", std::string());
+        transition.trigger = Text(entry, "trigger", "");
         if (const auto exitTime = entry.find("exitTime"); exitTime != entry.end() && exitTime->is_number()) {
-            transition.exitTime = exitTime->get<float>();
+            transition.exitTime = Number(entry, "exitTime", 0.0f);
         }
         if (transition.trigger.empty() && !transition.exitTime) {
             Warn("the transition " + fromName + " -> " + toName +
@@ -142,7 +173,7 @@ private:
             return;
         }
         transition.fade = std::max(Number(entry, "fade", 0.0f), 0.0f);
-        transition.canTransitionToSelf = entry.value("canTransitionToSelf", false);
+        transition.canTransitionToSelf = Flag(entry, "canTransitionToSelf", false);
         layer.transitions.push_back(std::move(transition));
     }
 
@@ -171,37 +202,38 @@ int AnimatorController::Layer::FindState(std::string_view stateName) const {
 
 std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_view jsonText,
                                                                     std::string name, Log& log) {
-    auto controller = std::make_shared<AnimatorController>(std::move(name));
     const Json parsed = Json::parse(jsonText, nullptr, false);
     if (!parsed.is_object()) {
-        log.Write("[Animator] " + controller->GetName() +
-                  ": the table is not a JSON object; it has no states");
-        return controller;
+        log.Write("[Animator] " + name + ": the table is not a JSON object; it has no states");
+        return std::make_shared<AnimatorController>(std::move(name));
     }
+    return FromTable(parsed, std::move(name), log);
+}
+
+std::shared_ptr<const AnimatorController> AnimatorController::FromTable(const nlohmann::json& table,
+                                                                        std::string name, Log& log) {
+    auto controller = std::make_shared<AnimatorController>(std::move(name));
     const TableReader reader(controller->GetName(), log);
-    if (const auto layers = parsed.find("layers"); layers != parsed.end() && layers->is_array()) {
+    if (const auto layers = table.find("layers"); layers != table.end() && layers->is_array()) {
         for (const Json& source : *layers) {
             if (source.is_object()) {
-                reader.ReadLayer(source,
-                                 controller->AddLayer(source.value("name", std::string("Base Layer"))));
+                reader.ReadLayer(source, controller->AddLayer(reader.Text(source, "name", "Base Layer")));
             }
         }
     } else {
-        reader.ReadLayer(parsed, controller->AddLayer("Base Layer"));
+        reader.ReadLayer(table, controller->AddLayer("Base Layer"));
     }
     return controller;
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::LoadFile(const std::filesystem::path& file,
                                                                        Log& log) {
-    std::ifstream stream(file);
-    if (!stream) {
-        log.Error("[Animator] cannot read " + file.string() + "; the animator has no states");
-        return std::make_shared<AnimatorController>(file.stem().string());
+    std::string name = file.stem().string();
+    const std::optional<Json> table = JsonFile::Read(file, log, "[Animator] no states for " + name + ": ");
+    if (!table) {
+        return std::make_shared<AnimatorController>(std::move(name));
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return Parse(text.str(), file.stem().string(), log);
+    return FromTable(*table, std::move(name), log);
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::LoadModel(std::string_view model, Log& log) {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,9 @@ public:
     bool UsesTrigger(std::string_view trigger) const;
 
 private:
+    static std::shared_ptr<const AnimatorController> FromTable(const nlohmann::json& table, std::string name,
+                                                               Log& log);
+
     std::string _name;
     std::deque<Layer> _layers; // layers stay where they are as layers are added
 };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <cassert>
 #include <cstdlib>
+#include <system_error>
 
 #include "engine/net/HttpClient.h"
 #include "engine/platform/HouseAds.h"
@@ -139,9 +140,11 @@ const std::optional<std::filesystem::path>& Application::InstalledAssetDir() {
 }
 
 std::filesystem::path Application::AssetPath(const std::filesystem::path& relative) {
+    // A name the system refuses (too long, say) is a file that is not there, not an exception.
+    std::error_code refused;
     if (const char* overridden = std::getenv("POMBLE_ASSET_DIR")) {
         const std::filesystem::path candidate = std::filesystem::path(overridden) / relative;
-        if (std::filesystem::exists(candidate)) {
+        if (std::filesystem::exists(candidate, refused)) {
             return candidate;
         }
     }
@@ -149,7 +152,7 @@ std::filesystem::path Application::AssetPath(const std::filesystem::path& relati
         return *installed / relative;
     }
     const std::filesystem::path built = std::filesystem::path(POMBLE_ASSET_BUILD_DIR) / relative;
-    if (std::filesystem::exists(built)) {
+    if (std::filesystem::exists(built, refused)) {
         return built;
     }
     return std::filesystem::path(POMBLE_ASSET_SOURCE_DIR) / relative;

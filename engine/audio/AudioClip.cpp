@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <fstream>
 #include <optional>
+#include <system_error>
 
 #include "engine/log/Log.h"
 
@@ -57,7 +58,13 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& fi
                                                  Log& log) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        log.Warn("[audio] missing clip " + file.string());
+        // A name the system refuses, or a file it will not open, is not a missing file: say which.
+        std::error_code refused;
+        const bool there = std::filesystem::exists(file, refused);
+        log.Warn("[audio] missing clip " + file.string() +
+                 (refused ? ": " + refused.message()
+                  : there ? ": not readable"
+                          : ""));
         return nullptr;
     }
     const std::optional<float> length = ReadWaveLength(in);

@@ -1,19 +1,33 @@
 #include "engine/clock/Clock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "engine/random/Random.h"
 
 namespace engine {
+namespace {
+
+// 0001-01-02 and 9999-12-30, UTC: any local date of a moment between them can be written as the
+// store's date text. A clock beyond them (a manual clock moved by any amount) reads as the nearer.
+constexpr double EarliestUnixSeconds = -62135510400.0;
+constexpr double LatestUnixSeconds = 253402128000.0;
+
+} // namespace
 
 std::int64_t Clock::NowUnixSeconds() const {
-    return static_cast<std::int64_t>(std::floor(NowUnixPrecise()));
+    const double now = std::floor(NowUnixPrecise());
+    // Written so that not-a-number reads as the earliest too.
+    if (!(now > EarliestUnixSeconds)) {
+        return static_cast<std::int64_t>(EarliestUnixSeconds);
+    }
+    return static_cast<std::int64_t>(std::min(now, LatestUnixSeconds));
 }
 
 DateTime Clock::NowLocal() const {
-    const double now = NowUnixPrecise();
-    return DateTime::FromUnixSeconds(static_cast<std::int64_t>(std::floor(now)), UtcOffsetSeconds(now));
+    const std::int64_t now = NowUnixSeconds();
+    return DateTime::FromUnixSeconds(now, UtcOffsetSeconds(static_cast<double>(now)));
 }
 
 std::int64_t Clock::DayStartUnixSeconds() const {

@@ -13,8 +13,10 @@ public:
     void SetClip(const std::optional<Rect>&) override {}
     void DrawTriangles(const Picture*, std::span<const Vertex>, std::span<const int>) override {}
     void End() override {}
-    // There is no frame to save.
-    bool SaveFrame(const std::filesystem::path&) override { return false; }
+    bool SaveFrame(const std::filesystem::path&, std::string& error) override {
+        error = "there is no frame to save";
+        return false;
+    }
 };
 
 } // namespace engine

@@ -119,11 +119,7 @@ bool RenderSystem::Screenshot(const std::filesystem::path& file, std::string& er
         return false;
     }
     DrawFrame(*offscreen);
-    if (!offscreen->SaveFrame(file)) {
-        error = "cannot write " + file.string();
-        return false;
-    }
-    return true;
+    return offscreen->SaveFrame(file, error);
 }
 
 } // namespace engine

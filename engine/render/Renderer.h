@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "engine/render/Color.h"
 #include "engine/render/Rect.h"
@@ -28,8 +29,9 @@ public:
                                std::span<const int> indices) = 0;
     // Ends the frame (shows it in a window).
     virtual void End() = 0;
-    // The last frame as a PNG, or a JPG when the file name ends in .jpg or .jpeg.
-    virtual bool SaveFrame(const std::filesystem::path& file) = 0;
+    // The last frame as a PNG, or a JPG when the file name ends in .jpg or .jpeg: the whole file
+    // or none. False, with `error` saying why, when it cannot be written.
+    virtual bool SaveFrame(const std::filesystem::path& file, std::string& error) = 0;
 };
 
 } // namespace engine

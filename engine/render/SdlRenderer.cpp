@@ -6,8 +6,11 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <optional>
+#include <vector>
 
+#include "engine/data/WholeFile.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Screen.h"
 
@@ -149,6 +152,74 @@ SDL_Rect ToSdlRect(const Rect& rect) {
     const int right = static_cast<int>(std::ceil(rect.x + rect.width));
     const int bottom = static_cast<int>(std::ceil(Screen::Height - rect.y));
     return {left, top, right - left, bottom - top};
+}
+
+// SDL_image writes through an SDL_RWops; this one keeps the bytes in memory, so that nothing
+// reaches the disk before the whole picture is encoded.
+struct MemoryFile {
+    std::vector<unsigned char> bytes;
+    std::size_t position = 0;
+};
+
+MemoryFile& MemoryOf(SDL_RWops* stream) {
+    return *static_cast<MemoryFile*>(stream->hidden.unknown.data1);
+}
+
+Sint64 MemorySize(SDL_RWops* stream) {
+    return static_cast<Sint64>(MemoryOf(stream).bytes.size());
+}
+
+Sint64 MemorySeek(SDL_RWops* stream, Sint64 offset, int whence) {
+    MemoryFile& memory = MemoryOf(stream);
+    const Sint64 origin = whence == RW_SEEK_SET   ? 0
+                          : whence == RW_SEEK_CUR ? static_cast<Sint64>(memory.position)
+                                                  : static_cast<Sint64>(memory.bytes.size());
+    if (origin + offset < 0) {
+        return SDL_SetError("seek before the start of the picture");
+    }
+    memory.position = static_cast<std::size_t>(origin + offset);
+    return origin + offset;
+}
+
+size_t MemoryRead(SDL_RWops*, void*, size_t, size_t) {
+    return 0;
+}
+
+size_t MemoryWrite(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+    MemoryFile& memory = MemoryOf(stream);
+    const std::size_t length = size * count;
+    if (memory.position + length > memory.bytes.size()) {
+        memory.bytes.resize(memory.position + length);
+    }
+    std::memcpy(memory.bytes.data() + memory.position, data, length);
+    memory.position += length;
+    return count;
+}
+
+int MemoryClose(SDL_RWops* stream) {
+    SDL_FreeRW(stream);
+    return 0;
+}
+
+std::optional<std::vector<unsigned char>> Encode(SDL_Surface& frame, bool jpeg) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (stream == nullptr) {
+        return std::nullopt;
+    }
+    MemoryFile memory;
+    stream->size = MemorySize;
+    stream->seek = MemorySeek;
+    stream->read = MemoryRead;
+    stream->write = MemoryWrite;
+    stream->close = MemoryClose;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &memory;
+    // Both close the stream, whether they succeed or not.
+    const int result = jpeg ? IMG_SaveJPG_RW(&frame, stream, 1, 90) : IMG_SavePNG_RW(&frame, stream, 1);
+    if (result != 0) {
+        return std::nullopt;
+    }
+    return std::move(memory.bytes);
 }
 
 bool WantsJpeg(const std::filesystem::path& file) {
@@ -410,7 +481,7 @@ void SdlRenderer::EvictUnusedTextures() {
     std::erase_if(_drawnAt, [this](const auto& entry) { return _frame - entry.second > 1; });
 }
 
-bool SdlRenderer::SaveFrame(const std::filesystem::path& file) {
+bool SdlRenderer::SaveFrame(const std::filesystem::path& file, std::string& error) {
     SDL_Surface* frame = _target;
     SDL_Surface* readBack = nullptr;
     if (frame == nullptr) {
@@ -421,15 +492,18 @@ bool SdlRenderer::SaveFrame(const std::filesystem::path& file) {
         if (readBack == nullptr || SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32,
                                                         readBack->pixels, readBack->pitch) != 0) {
             SDL_FreeSurface(readBack);
+            error = std::string("cannot read the frame back: ") + SDL_GetError();
             return false;
         }
         frame = readBack;
     }
-    const std::string name = file.string();
-    const int result =
-        WantsJpeg(file) ? IMG_SaveJPG(frame, name.c_str(), 90) : IMG_SavePNG(frame, name.c_str());
+    const std::optional<std::vector<unsigned char>> encoded = Encode(*frame, WantsJpeg(file));
     SDL_FreeSurface(readBack);
-    return result == 0;
+    if (!encoded) {
+        error = std::string("cannot encode the frame: ") + SDL_GetError();
+        return false;
+    }
+    return WholeFile::Write(file, *encoded, error);
 }
 
 } // namespace engine

@@ -32,7 +32,7 @@ public:
     void DrawTriangles(const Picture* picture, std::span<const Vertex> vertices,
                        std::span<const int> indices) override;
     void End() override;
-    bool SaveFrame(const std::filesystem::path& file) override;
+    bool SaveFrame(const std::filesystem::path& file, std::string& error) override;
 
 private:
     // Draws the triangles as scaled copies when they are all axis-aligned quads.

@@ -3,26 +3,21 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "engine/data/JsonFile.h"
 #include "engine/log/Log.h"
 
 namespace engine {
 
 void Settings::LoadDefaults(const std::filesystem::path& file, Log& log) {
-    std::ifstream stream(file);
-    if (!stream) {
-        log.Error("[settings] no defaults file at " + file.string());
+    const std::optional<nlohmann::json> parsed =
+        JsonFile::Read(file, log, "[settings] the built-in defaults are used: ");
+    if (!parsed) {
         return;
     }
-    const nlohmann::json parsed = nlohmann::json::parse(stream, nullptr, false);
-    if (!parsed.is_object()) {
-        log.Error("[settings] " + file.string() + " is not a JSON object; using built-in defaults");
-        return;
-    }
-    for (const auto& [name, value] : parsed.items()) {
+    for (const auto& [name, value] : parsed->items()) {
         _values.insert_or_assign(name, value.is_string() ? value.get<std::string>() : value.dump());
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <sqlite3.h>
 #include <system_error>
 
@@ -12,14 +13,63 @@ namespace {
 
 constexpr int KindInt = 0;
 constexpr int KindString = 1;
+constexpr int BusyTimeoutMilliseconds = 2000;
 
 const char* const CreateTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, int_value INTEGER, "
     "text_value TEXT) WITHOUT ROWID";
+const char* const UpsertRow =
+    "INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value) VALUES(?, ?, ?, ?)";
+const char* const RemoveRow = "DELETE FROM prefs WHERE key = ?";
+// A page cut short or zeroed can read as fewer rows without any error: every page is checked
+// before the values are trusted. A few faults are enough to tell.
+const char* const CheckPages = "PRAGMA quick_check(3)";
+
+// Codes that say the bytes are not a store of ours. Any other failure (busy, locked, full,
+// read-only, cannot open, I/O) is about this moment, not about the file.
+bool IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR;
+}
 
 std::string TimestampSuffix() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
+}
+
+// Never over an earlier damaged file moved aside in the same second.
+std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
+    const std::string base = file.string() + ".damaged-" + TimestampSuffix();
+    std::filesystem::path aside = base;
+    std::error_code ignored;
+    for (int n = 1; std::filesystem::exists(aside, ignored); ++n) {
+        aside = base + "." + std::to_string(n);
+    }
+    return aside;
+}
+
+bool IsUnreservedInUri(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+           c == '-' || c == '_' || c == '.' || c == '~';
+}
+
+std::string FileUri(const std::filesystem::path& file, const char* parameters) {
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (IsUnreservedInUri(c)) {
+            uri += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        }
+    }
+    return uri + "?" + parameters;
+}
+
+std::string OneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
 }
 
 } // namespace
@@ -39,60 +89,88 @@ std::unique_ptr<Store> Store::Open(const std::filesystem::path& file, Log& log) 
     }
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
-    if (store->OpenDatabase() && store->LoadValues()) {
-        return store;
-    }
-    const std::string reason = store->_database == nullptr ? "cannot open"
-                               : sqlite3_errcode(store->_database) != SQLITE_OK
-                                   ? sqlite3_errmsg(store->_database)
-                                   : "not a save file of this game";
-    store->CloseDatabase();
-    store->_values.clear();
-    store->MoveDamagedFileAside(reason);
-    if (!store->OpenDatabase()) {
-        log.Error("[store] cannot create " + file.string() + "; the game runs without saving");
-        store->CloseDatabase();
+    const Attempt attempt = store->OpenForWriting();
+    if (attempt.found == Found::Damage) {
+        store->StartAfterDamage(attempt.reason);
+    } else if (attempt.found == Found::Unavailable) {
+        store->OpenForReading(attempt.reason);
     }
     return store;
 }
 
-bool Store::OpenDatabase() {
+Store::Attempt Store::OpenForWriting() {
     if (sqlite3_open_v2(_file.c_str(), &_database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
-        return false;
+        return Failure();
     }
-    sqlite3_busy_timeout(_database, 2000);
-    if (IsForeignDatabase()) {
-        return false;
+    sqlite3_busy_timeout(_database, BusyTimeoutMilliseconds);
+    if (const Attempt read = ReadFile(); read.found != Found::Store) {
+        return read;
     }
-    return Execute("PRAGMA journal_mode=WAL") && Execute("PRAGMA synchronous=FULL") &&
-           Execute("PRAGMA wal_autocheckpoint=64") && Execute(CreateTable) &&
-           sqlite3_prepare_v2(
-               _database, "INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value) VALUES(?, ?, ?, ?)",
-               -1, &_upsert, nullptr) == SQLITE_OK &&
-           sqlite3_prepare_v2(_database, "DELETE FROM prefs WHERE key = ?", -1, &_remove, nullptr) ==
-               SQLITE_OK;
+    // SQLite opens a file it may not write read-only, without a word.
+    if (sqlite3_db_readonly(_database, "main") == 1) {
+        return {Found::Unavailable, "the file is read-only"};
+    }
+    return PrepareWriting();
 }
 
-bool Store::IsForeignDatabase() {
-    // A database with tables of its own but none of ours belongs to something else.
+Store::Attempt Store::ReadFile() {
+    if (const Attempt check = CheckFile(); check.found != Found::Store) {
+        return check;
+    }
+    return ReadOurTable();
+}
+
+Store::Attempt Store::CheckFile() {
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(_database, CheckPages, -1, &check, nullptr) != SQLITE_OK) {
+        return Failure();
+    }
+    std::string faults;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(check)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        const std::string line = text != nullptr ? text : "";
+        if (line != "ok") {
+            faults += (faults.empty() ? "" : " ") + line;
+        }
+    }
+    const Attempt result = step != SQLITE_DONE ? Failure()
+                           : faults.empty()    ? Attempt{Found::Store, {}}
+                                               : Attempt{Found::Damage, "the check found " + OneLine(faults)};
+    sqlite3_finalize(check);
+    return result;
+}
+
+// A database with tables of its own but none of ours belongs to something else; one without
+// tables is a store not written yet.
+Store::Attempt Store::ReadOurTable() {
     sqlite3_stmt* query = nullptr;
-    if (sqlite3_prepare_v2(_database,
-                           "SELECT count(*), sum(name = 'prefs') FROM sqlite_master WHERE type = 'table'", -1,
-                           &query, nullptr) != SQLITE_OK) {
-        return true;
+    if (sqlite3_prepare_v2(
+            _database,
+            "SELECT count(*), coalesce(sum(name = 'prefs'), 0) FROM sqlite_master WHERE type = 'table'", -1,
+            &query, nullptr) != SQLITE_OK) {
+        return Failure();
     }
-    const bool foreign = sqlite3_step(query) != SQLITE_ROW ||
-                         (sqlite3_column_int(query, 0) > 0 && sqlite3_column_int(query, 1) == 0);
+    if (sqlite3_step(query) != SQLITE_ROW) {
+        const Attempt failure = Failure();
+        sqlite3_finalize(query);
+        return failure;
+    }
+    const bool anyTable = sqlite3_column_int(query, 0) > 0;
+    const bool ours = sqlite3_column_int(query, 1) > 0;
     sqlite3_finalize(query);
-    return foreign;
+    if (!ours) {
+        return anyTable ? Attempt{Found::Damage, "not a save file of this game"} : Attempt{Found::Store, {}};
+    }
+    return LoadValues();
 }
 
-bool Store::LoadValues() {
+Store::Attempt Store::LoadValues() {
     sqlite3_stmt* select = nullptr;
     if (sqlite3_prepare_v2(_database, "SELECT key, kind, int_value, text_value FROM prefs", -1, &select,
                            nullptr) != SQLITE_OK) {
-        return false;
+        return Failure();
     }
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(select)) == SQLITE_ROW) {
@@ -107,8 +185,77 @@ bool Store::LoadValues() {
             _values[key] = std::string(text != nullptr ? text : "");
         }
     }
+    const Attempt result = step == SQLITE_DONE ? Attempt{Found::Store, {}} : Failure();
     sqlite3_finalize(select);
-    return step == SQLITE_DONE;
+    return result;
+}
+
+Store::Attempt Store::PrepareWriting() {
+    const bool ready = Execute("PRAGMA journal_mode=WAL") && Execute("PRAGMA synchronous=FULL") &&
+                       Execute("PRAGMA wal_autocheckpoint=64") && Execute(CreateTable) &&
+                       sqlite3_prepare_v2(_database, UpsertRow, -1, &_upsert, nullptr) == SQLITE_OK &&
+                       sqlite3_prepare_v2(_database, RemoveRow, -1, &_remove, nullptr) == SQLITE_OK;
+    return ready ? Attempt{Found::Store, {}} : Failure();
+}
+
+Store::Attempt Store::Failure() const {
+    if (_database == nullptr) {
+        return {Found::Unavailable, "out of memory"};
+    }
+    return {IsDamage(sqlite3_extended_errcode(_database)) ? Found::Damage : Found::Unavailable,
+            sqlite3_errmsg(_database)};
+}
+
+void Store::StartAfterDamage(const std::string& reason) {
+    CloseDatabase();
+    _values.clear();
+    if (!MoveDamagedFileAside(reason)) {
+        return;
+    }
+    if (const Attempt fresh = OpenForWriting(); fresh.found != Found::Store) {
+        GiveUp("cannot make a fresh save at " + _file.string() + " (" + fresh.reason + ")");
+    }
+}
+
+// The file stays as it is and its values are read without a write: through a plain read-only
+// connection, or else one that takes no lock and needs no file beside it (immutable). A store
+// that gives no values has nothing to run on: a fresh game that cannot be saved would only look
+// like lost progress.
+void Store::OpenForReading(const std::string& reason) {
+    CloseDatabase();
+    _values.clear();
+    const bool read =
+        TryReadOnly(FileUri(_file, "mode=ro")) || TryReadOnly(FileUri(_file, "mode=ro&immutable=1"));
+    if (read && !_values.empty()) {
+        _access = Access::ReadOnly;
+        _log.Warn(
+            "[store] " + _file.string() + " cannot be written now (" + reason +
+            "); left as it is, the game runs on its saved values and saves nothing until the next start");
+        return;
+    }
+    std::error_code ignored;
+    GiveUp(_file.string() + (std::filesystem::exists(_file, ignored)
+                                 ? " cannot be opened now (" + reason + "); it is left as it is"
+                                 : " cannot be created (" + reason + ")"));
+}
+
+bool Store::TryReadOnly(const std::string& uri) {
+    const bool read = sqlite3_open_v2(uri.c_str(), &_database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                      nullptr) == SQLITE_OK &&
+                      ReadFile().found == Found::Store;
+    CloseDatabase();
+    if (!read) {
+        _values.clear();
+    }
+    return read;
+}
+
+void Store::GiveUp(const std::string& problem) {
+    CloseDatabase();
+    _values.clear();
+    _access = Access::None;
+    _problem = problem + "; the game cannot run without its save";
+    _log.Error("[store] " + _problem);
 }
 
 void Store::CloseDatabase() {
@@ -122,22 +269,22 @@ void Store::CloseDatabase() {
     }
 }
 
-void Store::MoveDamagedFileAside(const std::string& reason) {
-    const std::filesystem::path aside = _file.string() + ".damaged-" + TimestampSuffix();
+bool Store::MoveDamagedFileAside(const std::string& reason) {
+    const std::filesystem::path aside = FreeAsideName(_file);
     std::error_code error;
     std::filesystem::rename(_file, aside, error);
+    if (error) {
+        GiveUp(_file.string() + " could not be read as a save (" + reason + ") and cannot be moved aside (" +
+               error.message() + "); it is left as it is");
+        return false;
+    }
     for (const char* sidecar : {"-wal", "-shm"}) {
         std::error_code ignored;
         std::filesystem::rename(_file.string() + sidecar, aside.string() + sidecar, ignored);
     }
-    if (error) {
-        std::filesystem::remove(_file, error);
-        _log.Warn("[store] " + _file.string() + " could not be read (" + reason +
-                  ") and was removed; starting from a fresh save");
-        return;
-    }
-    _log.Warn("[store] " + _file.string() + " could not be read (" + reason + "); moved it to " +
+    _log.Warn("[store] " + _file.string() + " could not be read as a save (" + reason + "); moved it to " +
               aside.string() + " and started from a fresh save");
+    return true;
 }
 
 bool Store::Execute(const char* sql) {
@@ -190,17 +337,29 @@ bool Store::Flush() {
         return _file.empty();
     }
     if (!Execute("BEGIN IMMEDIATE")) {
-        _log.Error(std::string("[store] flush failed: ") + sqlite3_errmsg(_database));
+        ReportFlushFailure();
         return false;
     }
     if (!WriteChanges() || !Execute("COMMIT")) {
-        _log.Error(std::string("[store] flush failed: ") + sqlite3_errmsg(_database));
+        ReportFlushFailure();
         Execute("ROLLBACK");
         return false;
     }
     _dirty.clear();
     _deleteAllPending = false;
+    _lastFlushFailure.clear();
     return true;
+}
+
+// A full disk refuses every flush until space is freed: one line says so, not one per flush.
+void Store::ReportFlushFailure() {
+    const std::string reason = sqlite3_errmsg(_database);
+    if (reason == _lastFlushFailure) {
+        return;
+    }
+    _lastFlushFailure = reason;
+    _log.Error("[store] cannot save to " + _file.string() + " now (" + reason +
+               "); the changes are kept and saved at the next flush that works");
 }
 
 bool Store::WriteChanges() {

@@ -23,8 +23,18 @@ class Store {
 public:
     using Value = std::variant<std::int32_t, std::string>;
 
-    // Opens (or creates) the store file. A file that cannot be read as a store is moved aside and
-    // logged, and the store starts empty. An empty path keeps the store in memory only.
+    // How this run may use the file.
+    enum class Access {
+        ReadWrite,
+        ReadOnly, // the saved values, read from a file that cannot be written now: nothing is saved
+        None,     // nothing could be read and nothing can be saved: the game cannot run
+    };
+
+    // Opens (or creates) the store file. A file that is not a store of ours (not a database,
+    // damaged, failing the check, another program's) is moved aside and logged, and the store
+    // starts empty. A file that cannot be opened or written now (full disk, locked, read-only,
+    // I/O error) is left as it is, logged in one line, and its values are read without writing.
+    // An empty path keeps the store in memory only.
     static std::unique_ptr<Store> Open(const std::filesystem::path& file, Log& log);
     ~Store();
 
@@ -37,24 +47,44 @@ public:
     void SetString(const std::string& key, const std::string& value);
     bool HasKey(const std::string& key) const;
     void DeleteAll();
-    // Makes every write so far durable. False (and logged) when the disk refused it; the changes
-    // stay pending and the next flush tries again.
+    // Makes every write so far durable. False when the disk refused it (logged once until a flush
+    // works again; the changes stay pending and the next flush tries again) and, quietly, when
+    // this run cannot write the file at all.
     bool Flush();
     bool HasUnflushedChanges() const { return _deleteAllPending || !_dirty.empty(); }
 
     // Every key and value, sorted by key.
     std::vector<std::pair<std::string, Value>> Entries() const;
     const std::filesystem::path& GetFile() const { return _file; }
+    Access GetAccess() const { return _access; }
+    // With Access::None: why the game cannot run on this file, in one line.
+    const std::string& GetProblem() const { return _problem; }
 
 private:
+    // What an attempt to use the file found.
+    enum class Found { Store, Damage, Unavailable };
+    struct Attempt {
+        Found found;
+        std::string reason;
+    };
+
     Store(std::filesystem::path file, Log& log);
-    bool OpenDatabase();
-    bool IsForeignDatabase();
-    bool LoadValues();
+    Attempt OpenForWriting();
+    Attempt ReadFile();
+    Attempt CheckFile();
+    Attempt ReadOurTable();
+    Attempt LoadValues();
+    Attempt PrepareWriting();
+    Attempt Failure() const;
+    void StartAfterDamage(const std::string& reason);
+    void OpenForReading(const std::string& reason);
+    bool TryReadOnly(const std::string& uri);
+    void GiveUp(const std::string& problem);
     void CloseDatabase();
-    void MoveDamagedFileAside(const std::string& reason);
+    bool MoveDamagedFileAside(const std::string& reason);
     bool Execute(const char* sql);
     bool WriteChanges();
+    void ReportFlushFailure();
 
     std::filesystem::path _file;
     Log& _log;
@@ -64,6 +94,9 @@ private:
     std::unordered_map<std::string, Value> _values;
     std::unordered_set<std::string> _dirty;
     bool _deleteAllPending = false;
+    Access _access = Access::ReadWrite;
+    std::string _problem;
+    std::string _lastFlushFailure; // said once; cleared by the next flush that works
 };
 
 } // namespace engine

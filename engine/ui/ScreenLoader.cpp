@@ -1,11 +1,11 @@
 #include "engine/ui/ScreenLoader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <regex>
 
 #include "engine/app/Application.h"
 #include "engine/core/SceneManager.h"
+#include "engine/data/JsonFile.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenInstance.h"
 #include "engine/ui/ScreenReport.h"
@@ -118,15 +118,10 @@ std::filesystem::path ScreenLoader::PathOf(const std::string& file) {
 }
 
 std::optional<nlohmann::json> ScreenLoader::ReadFile(const std::string& file, ScreenReport& report) const {
-    std::ifstream in(PathOf(file));
-    if (!in) {
-        report.Add("", "cannot be read (" + file + ")");
-        return std::nullopt;
-    }
-    nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-    if (document.is_discarded()) {
-        report.Add("", "is not JSON (" + file + ")");
-        return std::nullopt;
+    std::string fault;
+    std::optional<nlohmann::json> document = JsonFile::Read(PathOf(file), fault);
+    if (!document) {
+        report.Add("", fault);
     }
     return document;
 }

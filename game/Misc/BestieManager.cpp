@@ -5,12 +5,12 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/JsonFile.h"
 #include "game/Misc/AppManager.h"
 #include "game/Misc/CollectionUnlocks.h"
 #include "game/Misc/LevelManager.h"
 #include "game/Misc/UISoundsPlayer.h"
 #include "game/Utils/Constants.h"
-#include "game/Utils/JsonFile.h"
 
 namespace game {
 namespace {
@@ -33,8 +33,12 @@ void BestieManager::Awake() {
     engine::Application& app = App();
     aS = &GetGameObject().AddComponent<engine::AudioSource>();
     const std::optional<nlohmann::json> table =
-        ReadJsonFile(engine::Application::AssetPath(UISoundsPlayer::SoundTableFile), app.GetLog());
-    if (table && table->contains("bestie") && (*table)["bestie"].is_string()) {
+        engine::JsonFile::Read(engine::Application::AssetPath(UISoundsPlayer::SoundTableFile), app.GetLog(),
+                               UISoundsPlayer::NoSoundTable);
+    if (!table) {
+        return;
+    }
+    if (table->contains("bestie") && (*table)["bestie"].is_string()) {
         aS->SetClip(app.GetAudio().LoadClip((*table)["bestie"].get<std::string>()));
     } else {
         app.GetLog().Write("[BestieManager] the sound table has no bestie call");

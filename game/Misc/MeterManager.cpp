@@ -33,6 +33,11 @@ constexpr MeterDefault MeterDefaults[] = {
     {Constants::BESTIE_METER, 30},
 };
 
+// Time away is 64-bit seconds: however long, forwards or back, a meter ends in 0..100.
+int ClampedMeter(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, 0, 100));
+}
+
 } // namespace
 
 void MeterManager::Awake() {
@@ -91,7 +96,7 @@ void MeterManager::InitializeMeterKeys() {
 }
 
 void MeterManager::CalculateMeterChanges() {
-    const int secondsAway = timeManager->GetTimeSinceLastTimePlayedInSeconds();
+    const std::int64_t secondsAway = timeManager->GetTimeSinceLastTimePlayedInSeconds();
     if (secondsAway < 0) {
         App().GetLog().Write("[MeterManager] the clock went back " + std::to_string(-secondsAway) +
                              " seconds since the last save");
@@ -108,30 +113,30 @@ void MeterManager::CalculateMeterChanges() {
 }
 
 // A negative time away (a clock set back) raises the meters by the same rule, never past 100.
-void MeterManager::LowerMeterBy(const char* key, int amount) {
-    App().GetStore().SetInt(key, std::clamp(ReadMeter(key) - amount, 0, 100));
+void MeterManager::LowerMeterBy(const char* key, std::int64_t amount) {
+    App().GetStore().SetInt(key, ClampedMeter(ReadMeter(key) - amount));
 }
 
-void MeterManager::CatchUpEnergy(int secondsAway) {
+void MeterManager::CatchUpEnergy(std::int64_t secondsAway) {
     AppManager& hub = *AppManager::instance;
     if (!hub.GetPlayerDataManager().GetIsTutorialCompleted()) {
         return;
     }
-    int energy = GetSleepPercentage();
+    std::int64_t energy = GetSleepPercentage();
     const int idleSeconds = hub.GetSleepConfig().IdleSecondsUntilSleep;
     if (IsSleeping() || secondsAway >= idleSeconds) {
         if (!IsSleeping()) {
             FallAsleepWhileAway();
             secondsAway -= idleSeconds;
         }
-        const int gained = std::min(secondsAway / secondsToGainOneEnergy, 100 - energy);
+        const std::int64_t gained = std::min(secondsAway / secondsToGainOneEnergy, 100 - energy);
         // A clock set back can make the gain negative; experience is never taken away.
-        hub.GetLevelManager().UpdateXP(std::max(gained, 0));
+        hub.GetLevelManager().UpdateXP(ClampedMeter(gained));
         energy += gained;
     } else {
         energy -= secondsAway / secondsToLoseOneEnergy;
     }
-    App().GetStore().SetInt(Constants::SLEEP_METER, std::clamp(energy, 0, 100));
+    App().GetStore().SetInt(Constants::SLEEP_METER, ClampedMeter(energy));
 }
 
 // In the home the sleep gauge puts the pet to bed and the bedroom shows; elsewhere the flag is

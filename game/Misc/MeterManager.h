@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -44,7 +45,7 @@ public:
     void IncreaseBestieHappiness(int happinessGained);
 
 private:
-    void CatchUpEnergy(int secondsAway);
+    void CatchUpEnergy(std::int64_t secondsAway);
     void FallAsleepWhileAway();
     void StartDecreasingSleep(int periodSeconds);
     void DecreaseHungerOverTime();
@@ -52,7 +53,7 @@ private:
     void IncreaseSleepOverTime();
     int ReadMeter(const char* key) const;
     void RaiseMeter(const char* key, int amount);
-    void LowerMeterBy(const char* key, int amount);
+    void LowerMeterBy(const char* key, std::int64_t amount);
 
     engine::Handle<TimeManager> timeManager;
     bool appliedTimeAway = false;

@@ -1,21 +1,22 @@
 #include "game/Misc/TimeManager.h"
 
-#include <cmath>
-
 #include "engine/app/Application.h"
 #include "game/Misc/AppManager.h"
 #include "game/Misc/MeterManager.h"
 #include "game/Utils/Constants.h"
+#include "game/Utils/StoredSeconds.h"
 
 namespace game {
 
 void TimeManager::Awake() {
     engine::Store& store = App().GetStore();
     currentTimeinSeconds = GetCurrentTime();
-    lastTimePlayed = store.HasKey(Constants::LAST_TIME_PLAYED) ? store.GetInt(Constants::LAST_TIME_PLAYED)
-                                                               : currentTimeinSeconds;
+    lastTimePlayed = store.HasKey(Constants::LAST_TIME_PLAYED)
+                         ? static_cast<double>(StoredSeconds::Read(store, Constants::LAST_TIME_PLAYED))
+                         : currentTimeinSeconds;
     if (!store.HasKey(Constants::FIRST_TIME_PLAYED)) {
-        store.SetInt(Constants::FIRST_TIME_PLAYED, static_cast<int>(currentTimeinSeconds));
+        StoredSeconds::Write(store, Constants::FIRST_TIME_PLAYED,
+                             static_cast<std::int64_t>(currentTimeinSeconds));
         store.Flush();
     }
 }
@@ -53,15 +54,15 @@ double TimeManager::GetCurrentTime() const {
     return static_cast<double>(App().GetClock().NowUnixSeconds());
 }
 
-int TimeManager::GetTimeSinceLastTimePlayedInSeconds() const {
-    return static_cast<int>(currentTimeinSeconds - lastTimePlayed);
+std::int64_t TimeManager::GetTimeSinceLastTimePlayedInSeconds() const {
+    return static_cast<std::int64_t>(currentTimeinSeconds - lastTimePlayed);
 }
 
 void TimeManager::SaveLastTimePlayed() {
     currentTimeinSeconds = GetCurrentTime();
     lastTimePlayed = currentTimeinSeconds;
     engine::Store& store = App().GetStore();
-    store.SetInt(Constants::LAST_TIME_PLAYED, static_cast<int>(lastTimePlayed));
+    StoredSeconds::Write(store, Constants::LAST_TIME_PLAYED, static_cast<std::int64_t>(lastTimePlayed));
     store.Flush();
 }
 

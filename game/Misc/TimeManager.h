@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 
 namespace game {
@@ -13,7 +15,7 @@ public:
     void OnApplicationFocus(bool hasFocus) override;
 
     double GetCurrentTime() const;
-    int GetTimeSinceLastTimePlayedInSeconds() const;
+    std::int64_t GetTimeSinceLastTimePlayedInSeconds() const;
     void SaveLastTimePlayed();
 
 private:

@@ -3,7 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "game/Utils/JsonFile.h"
+#include "engine/data/JsonFile.h"
 
 namespace game {
 namespace {
@@ -29,9 +29,8 @@ void UISoundsPlayer::Awake() {
 void UISoundsPlayer::LoadClips() {
     engine::Application& app = App();
     const std::optional<nlohmann::json> table =
-        ReadJsonFile(engine::Application::AssetPath(SoundTableFile), app.GetLog());
+        engine::JsonFile::Read(engine::Application::AssetPath(SoundTableFile), app.GetLog(), NoSoundTable);
     if (!table) {
-        app.GetLog().Warn("[UISoundsPlayer] no sound table: the interface stays silent");
         return;
     }
     const nlohmann::json& effects = table->value("effects", nlohmann::json::object());

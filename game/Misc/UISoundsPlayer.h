@@ -17,6 +17,8 @@ namespace game {
 class UISoundsPlayer final : public engine::Component {
 public:
     static constexpr const char* SoundTableFile = "sounds/sounds.json";
+    // How every reader of the sound table names it when it cannot be read: one line says it all.
+    static constexpr const char* NoSoundTable = "[UISoundsPlayer] no sounds: ";
     static constexpr int MusicPlayerCount = 2;
 
     void Awake() override;

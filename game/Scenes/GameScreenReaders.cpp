@@ -1,9 +1,9 @@
 #include "game/Scenes/GameScreenReaders.h"
 
 #include "engine/app/Application.h"
+#include "engine/data/JsonFile.h"
 #include "engine/ui/ScreenLoader.h"
 #include "game/Misc/Localisation/SetLocalisedText.h"
-#include "game/Utils/JsonFile.h"
 #include "game/Utils/RotateComponent.h"
 
 namespace game {
@@ -51,9 +51,9 @@ void ReadRotate(engine::GameObject& object, engine::ScreenFields& fields) {
 }
 
 void LoadPalette(engine::ScreenLoader& loader, engine::Log& log) {
-    const std::optional<nlohmann::json> palette =
-        ReadJsonFile(engine::Application::AssetPath("screens/palette.json"), log);
-    if (!palette || !palette->is_object()) {
+    const std::optional<nlohmann::json> palette = engine::JsonFile::Read(
+        engine::Application::AssetPath("screens/palette.json"), log, "[screens] no palette: ");
+    if (!palette) {
         return;
     }
     for (const auto& [name, hex] : palette->items()) {

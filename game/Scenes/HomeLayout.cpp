@@ -4,8 +4,8 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/app/Application.h"
+#include "engine/data/JsonFile.h"
 #include "engine/log/Log.h"
-#include "game/Utils/JsonFile.h"
 
 namespace game {
 namespace {
@@ -99,8 +99,9 @@ const HomeLayout& HomeLayout::Get() {
 
 HomeLayout HomeLayout::Read(const std::string& file, engine::Log& log) {
     HomeLayout layout;
-    const std::optional<nlohmann::json> data = ReadJsonFile(engine::Application::AssetPath(file), log);
-    if (!data || !data->is_object()) {
+    const std::optional<nlohmann::json> data = engine::JsonFile::Read(
+        engine::Application::AssetPath(file), log, "[data] the built-in home layout is used: ");
+    if (!data) {
         return layout;
     }
     const LayoutReader read(*data, file, log);

@@ -1,18 +1,18 @@
 #include "game/Utils/CatalogueSource.h"
 
+#include "engine/data/JsonFile.h"
 #include "engine/log/Log.h"
-#include "game/Utils/JsonFile.h"
 
 namespace game {
 
 std::optional<nlohmann::json> CatalogueSource::ReadList(engine::Log& log) const {
-    std::optional<nlohmann::json> data = ReadJsonFile(path, log);
+    const std::string lead = "[" + owner + "] no " + list + ": ";
+    std::optional<nlohmann::json> data = engine::JsonFile::Read(path, log, lead);
     if (!data) {
-        Report(log, "no " + list + ": " + path.string() + " cannot be read");
         return std::nullopt;
     }
-    if (!data->is_object() || !data->contains(list) || !(*data)[list].is_array()) {
-        Report(log, "no " + list + ": " + path.string() + " holds no \"" + list + "\" list");
+    if (!data->contains(list) || !(*data)[list].is_array()) {
+        engine::JsonFile::Report(log, lead, path.string() + " holds no \"" + list + "\" list");
         return std::nullopt;
     }
     return std::move((*data)[list]);

@@ -13,8 +13,10 @@ struct DriverRun {
 };
 
 // Runs the real executable headless on a script, its save in `dir`/data, as a player's bug
-// report would; standard error goes to `dir`/errors.txt.
-DriverRun RunScript(const TempDir& dir, const std::string& script, const std::string& options);
+// report would; standard error goes to `dir`/errors.txt. `launcher` goes before the command in
+// the shell ("ulimit -f 4;", a command that runs it as another user).
+DriverRun RunScript(const TempDir& dir, const std::string& script, const std::string& options,
+                    const std::string& launcher = "");
 // Runs `command` (a shell command line) and takes what it printed on standard output.
 DriverRun RunCommand(const std::string& command);
 

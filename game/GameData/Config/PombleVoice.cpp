@@ -5,8 +5,9 @@
 
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/data/JsonFile.h"
 #include "engine/log/Log.h"
-#include "game/Utils/JsonFile.h"
+#include "game/Misc/UISoundsPlayer.h"
 
 namespace game {
 namespace {
@@ -42,8 +43,12 @@ const std::vector<engine::AudioClipPtr>* PombleVoice::Category(std::string_view 
 std::map<std::string, PombleVoice, std::less<>>
 PombleVoice::LoadFamilies(const std::string& soundTable, engine::AudioSystem& audio, engine::Log& log) {
     std::map<std::string, PombleVoice, std::less<>> families;
-    const std::optional<nlohmann::json> table = ReadJsonFile(engine::Application::AssetPath(soundTable), log);
-    if (!table || !table->contains("voices") || !(*table)["voices"].is_object()) {
+    const std::optional<nlohmann::json> table =
+        engine::JsonFile::Read(engine::Application::AssetPath(soundTable), log, UISoundsPlayer::NoSoundTable);
+    if (!table) {
+        return families;
+    }
+    if (!table->contains("voices") || !(*table)["voices"].is_object()) {
         log.Warn("[PombleManager] no pet voices in " + soundTable + ": the pets stay silent");
         return families;
     }

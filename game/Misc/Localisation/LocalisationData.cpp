@@ -1,7 +1,7 @@
 #include "game/Misc/Localisation/LocalisationData.h"
 
+#include "engine/data/JsonFile.h"
 #include "engine/log/Log.h"
-#include "game/Utils/JsonFile.h"
 
 namespace game {
 
@@ -16,8 +16,12 @@ const std::string* LocalisationData::Find(std::string_view id) const {
 
 std::optional<LocalisationData> LocalisationData::Load(const std::filesystem::path& file, std::string name,
                                                        engine::Log& log) {
-    const std::optional<nlohmann::json> data = ReadJsonFile(file, log);
-    if (!data || !data->contains("entries") || !(*data)["entries"].is_array()) {
+    const std::optional<nlohmann::json> data =
+        engine::JsonFile::Read(file, log, "[LocalisationManager] no language table " + name + ": ");
+    if (!data) {
+        return std::nullopt;
+    }
+    if (!data->contains("entries") || !(*data)["entries"].is_array()) {
         log.Write("[LocalisationManager] language table " + name + " has no entries; skipped");
         return std::nullopt;
     }

@@ -1,9 +1,9 @@
 #include "game/Misc/Localisation/LocalisationManager.h"
 
 #include "engine/app/Application.h"
+#include "engine/data/JsonFile.h"
 #include "engine/text/FontLibrary.h"
 #include "game/Misc/AppManager.h"
-#include "game/Utils/JsonFile.h"
 
 namespace game {
 namespace {
@@ -35,9 +35,12 @@ LocalisationManager::LocalisationManager()
     : defaultFontUS(engine::FontLibrary::DefaultFamily)
     , defaultFontJP(engine::FontLibrary::CjkFamily) {
     engine::Log& log = engine::Application::Current().GetLog();
-    const std::optional<nlohmann::json> list =
-        ReadJsonFile(engine::Application::AssetPath(TableListFile), log);
-    if (!list || !list->contains("tables") || !(*list)["tables"].is_array()) {
+    const std::optional<nlohmann::json> list = engine::JsonFile::Read(
+        engine::Application::AssetPath(TableListFile), log, "[LocalisationManager] no language tables: ");
+    if (!list) {
+        return;
+    }
+    if (!list->contains("tables") || !(*list)["tables"].is_array()) {
         log.Write("[LocalisationManager] no language tables listed; every text reads empty");
         return;
     }

@@ -216,6 +216,11 @@ TEST(AnimatorTable, DamagedTablesGiveWhatCanBeRead) {
                   "neither trigger nor exitTime"},
              Case{R"({"states": [{"name": "a", "motion": {"position": [{"time": 0, "value": [1]}]}}]})", 1, 0,
                   "is not {time, value: [x, y, z]}"},
+             Case{R"({"states": [{"name": "a", "clip": 5, "loop": "yes", "length": 1e300}]})", 1, 0,
+                  R"("clip" wants a text, not number)"},
+             Case{R"({"layers": [{"name": 2, "defaultState": [], "states": [{"name": "a"}],
+                  "transitions": [{"to": "a", "trigger": 7, "exitTime": 1, "canTransitionToSelf": 1}]}]})",
+                  1, 1, R"("canTransitionToSelf" wants true or false, not number)"},
          }) {
         test.app.GetLog().Clear();
         const auto controller = engine::AnimatorController::Parse(c.text, "damaged", test.app.GetLog());
@@ -239,7 +244,7 @@ TEST(AnimatorTable, MissingOrOddlyNamedModelsGiveAnEmptyAnimator) {
         EXPECT_EQ(animator.GetCurrentStateInfo().name, "") << model;
         test.RunFrames(1);
     }
-    EXPECT_TRUE(test.app.GetLog().Contains("cannot read"));
+    EXPECT_TRUE(test.app.GetLog().Contains("no-such-model.json cannot be read: no such file"));
     EXPECT_TRUE(test.app.GetLog().Contains("\"../settings\" is not a model name"));
 }
 

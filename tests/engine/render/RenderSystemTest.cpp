@@ -33,7 +33,7 @@ public:
         calls.push_back(call);
     }
     void End() override {}
-    bool SaveFrame(const std::filesystem::path&) override { return false; }
+    bool SaveFrame(const std::filesystem::path&, std::string&) override { return false; }
 
     std::vector<Call> calls;
 };

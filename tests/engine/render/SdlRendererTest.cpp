@@ -25,7 +25,7 @@ TEST(SdlRendererTest, AnUntexturedTranslucentShapeBlendsOverAnOpaqueFill) {
     renderer->End();
     const testing_support::TempDir folder;
     const std::filesystem::path file = folder.Path() / "frame.png";
-    ASSERT_TRUE(renderer->SaveFrame(file));
+    ASSERT_TRUE(renderer->SaveFrame(file, error)) << error;
     const std::unique_ptr<engine::Picture> frame = engine::Picture::Load(file);
     ASSERT_NE(frame, nullptr);
     const std::uint32_t pixel = frame->PixelAt(540, 960);

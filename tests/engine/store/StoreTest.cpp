@@ -2,16 +2,24 @@
 
 #include <csignal>
 #include <fstream>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/log/Log.h"
 #include "engine/store/Store.h"
+#include "support/StoreLock.h"
 #include "support/TempDir.h"
 
 namespace {
 
+using testing_support::StoreLock;
 using testing_support::TempDir;
+
+std::string Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 class StoreTest : public ::testing::Test {
 protected:
@@ -70,6 +78,26 @@ TEST_F(StoreTest, DeleteAllEmptiesTheFileAtTheNextFlush) {
     EXPECT_EQ(store->GetString("user_id"), "kept");
 }
 
+// The wipe belongs to the first flush after it: later flushes must not empty the table again.
+TEST_F(StoreTest, FlushesAfterAWipeKeepWhatWasWrittenSince) {
+    {
+        const auto store = Open();
+        store->SetInt("before", 1);
+        ASSERT_TRUE(store->Flush());
+        store->DeleteAll();
+        store->SetString("user_id", "kept");
+        ASSERT_TRUE(store->Flush());
+        store->SetInt("Candy", 5);
+        ASSERT_TRUE(store->Flush());
+        ASSERT_TRUE(store->Flush());
+    }
+    const auto store = Open();
+    EXPECT_FALSE(store->HasKey("before"));
+    EXPECT_EQ(store->GetString("user_id"), "kept");
+    EXPECT_EQ(store->GetInt("Candy"), 5);
+    EXPECT_EQ(store->Entries().size(), 2u);
+}
+
 TEST_F(StoreTest, AProcessKilledBetweenFlushesLeavesTheLastFlush) {
     const pid_t child = fork();
     ASSERT_NE(child, -1);
@@ -125,6 +153,101 @@ TEST_F(StoreTest, ADatabaseOfSomethingElseIsNotTakenOver) {
     const auto store = Open();
     EXPECT_TRUE(store->Entries().empty());
     EXPECT_TRUE(log.Contains("not a save file of this game"));
+}
+
+// A save that cannot be written now is a good save all the same: read, never replaced.
+TEST_F(StoreTest, AFileLockedByAnotherProgramIsReadAndLeftAsItIs) {
+    {
+        const auto store = Open();
+        store->SetString("user_id", "the player");
+        store->SetInt("Candy", 77);
+        ASSERT_TRUE(store->Flush());
+    }
+    const std::string saved = Bytes(dir / "store.db");
+    {
+        const StoreLock lock(dir / "store.db");
+        const auto store = Open();
+        EXPECT_EQ(store->GetAccess(), engine::Store::Access::ReadOnly);
+        EXPECT_EQ(store->GetString("user_id"), "the player");
+        EXPECT_EQ(store->GetInt("Candy"), 77);
+        store->SetInt("Candy", 0);
+        EXPECT_FALSE(store->Flush());
+        ASSERT_EQ(log.GetLines().size(), 1u);
+        EXPECT_NE(log.GetLines().front().find((dir / "store.db").string() + " cannot be written now"),
+                  std::string::npos)
+            << log.GetLines().front();
+    }
+    EXPECT_EQ(Bytes(dir / "store.db"), saved);
+    EXPECT_EQ(Open()->GetInt("Candy"), 77);
+}
+
+TEST_F(StoreTest, AStoreThatCannotBeMadeLeavesTheGameNothingToRunOn) {
+    std::ofstream(dir / "file") << "a file, not a folder";
+    const auto store = engine::Store::Open(dir / "file" / "store.db", log);
+    EXPECT_EQ(store->GetAccess(), engine::Store::Access::None);
+    EXPECT_NE(store->GetProblem().find((dir / "file" / "store.db").string() + " cannot be created"),
+              std::string::npos)
+        << store->GetProblem();
+    EXPECT_TRUE(log.Contains(store->GetProblem()));
+}
+
+// Cut in the middle of its last page, the file still opens and reads most rows without an
+// error: only the check of every page tells.
+TEST_F(StoreTest, AFileCutShortIsFoundByTheCheckAndMovedAside) {
+    {
+        const auto store = Open();
+        for (int i = 0; i < 200; ++i) {
+            store->SetString("Key_" + std::to_string(i), std::string(40, 'x'));
+        }
+        ASSERT_TRUE(store->Flush());
+    }
+    const std::filesystem::path file = dir / "store.db";
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1000);
+    const std::string damaged = Bytes(file);
+    const auto store = Open();
+    EXPECT_EQ(store->GetAccess(), engine::Store::Access::ReadWrite);
+    EXPECT_TRUE(store->Entries().empty());
+    EXPECT_TRUE(log.Contains("the check found")) << log.GetLines().front();
+    bool kept = false;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        const std::string name = entry.path().filename().string();
+        kept = kept || (name.starts_with("store.db.damaged-") && Bytes(entry.path()) == damaged);
+    }
+    EXPECT_TRUE(kept);
+}
+
+// Run in a child, which ends with 0 when a disk that stays full was reported once.
+[[noreturn]] void FlushOntoAFullDisk(const std::filesystem::path& file) {
+    engine::Log childLog;
+    const auto store = engine::Store::Open(file, childLog);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{64 * 1024, 64 * 1024};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    store->SetString("big", std::string(256 * 1024, 'x'));
+    const bool refused = !store->Flush() && !store->Flush();
+    store->SetInt("more", 1);
+    const bool stillRefused = !store->Flush();
+    _exit(refused && stillRefused && childLog.Count("cannot save to") == 1 ? 0 : 1);
+}
+
+TEST_F(StoreTest, AFullDiskIsReportedOnceAndTheSavedValuesStay) {
+    {
+        const auto store = Open();
+        store->SetInt("Candy", 77);
+        ASSERT_TRUE(store->Flush());
+    }
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        FlushOntoAFullDisk(dir / "store.db");
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const auto store = Open();
+    EXPECT_EQ(store->GetInt("Candy"), 77);
+    EXPECT_FALSE(store->HasKey("big"));
 }
 
 TEST_F(StoreTest, AMemoryStoreKeepsValuesWithoutAFile) {

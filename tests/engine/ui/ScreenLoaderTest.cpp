@@ -9,8 +9,8 @@
 #include "engine/ui/ScreenReport.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "support/AssetOverride.h"
 #include "engine/ui/UiTestScene.h"
+#include "support/AssetOverride.h"
 
 namespace {
 
@@ -100,11 +100,12 @@ const BadScreen BadScreens[] = {
     {"MissingLink", R"({"name": "A", "toggle": {"on": "Nope"}})",
      "A toggle \"on\": no object \"Nope\" in the screen"},
     {"MissingInclude", R"({"name": "A", "children": [{"name": "B", "include": "parts/none.json"}]})",
-     "cannot be read (parts/none.json)"},
+     "parts/none.json cannot be read: no such file"},
     {"UnfilledParam", R"({"name": "A", "children": [{"name": "B", "include": "parts/needs.json"}]})",
      "no param \"sprite\""},
     {"IncludesItself", R"({"name": "A", "children": [{"name": "B", "include": "bad.json"}]})", "too deeply"},
-    {"NotJson", R"({"name": "A",)", "bad.json: is not JSON"},
+    {"NotJson", R"({"name": "A",)", "bad.json is not valid JSON"},
+    {"NotAnObject", R"([{"name": "A"}])", "bad.json is not a JSON object but array"},
 };
 
 class BadScreenTest : public ScreenLoaderTest, public ::testing::WithParamInterface<BadScreen> {};

@@ -338,8 +338,12 @@ TEST(CollectionCatalogues, ARecordOutOfOrderIsLeftOutAndNamed) {
     }
 }
 
+// Without pets the game does not start at all (tests/app/DataFileTest.cpp).
 TEST(CollectionCatalogues, AnUnreadableCatalogueIsLoggedAndTheHomeStillOpens) {
     for (const CatalogueCase& c : Catalogues()) {
+        if (std::string_view(c.list) == "pets") {
+            continue;
+        }
         testing_support::AssetOverride assets;
         assets.Write(c.file, "{\"" + std::string(c.list) + "\": [");
         GameHarness game;
@@ -349,7 +353,7 @@ TEST(CollectionCatalogues, AnUnreadableCatalogueIsLoggedAndTheHomeStillOpens) {
         EXPECT_EQ(game.Command("scene"), "scn_master\n") << c.file;
         EXPECT_EQ(c.size(), 0u) << c.file;
         EXPECT_TRUE(game.Log().Contains(std::string("[") + c.owner + "] no " + c.list + ": ")) << c.file;
-        EXPECT_TRUE(game.Log().Contains(c.file + std::string(" is not valid JSON: "))) << c.file;
+        EXPECT_EQ(game.Log().Count(c.file + std::string(" is not valid JSON: ")), 1u) << c.file;
     }
 }
 

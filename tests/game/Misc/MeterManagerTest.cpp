@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "game/Misc/AppManager.h"
 #include "game/Misc/MeterManager.h"
 #include "support/GameHarness.h"
@@ -122,6 +124,41 @@ INSTANTIATE_TEST_SUITE_P(
                     {40, 53, 55, 60, true},
                     0}),
     [](const ::testing::TestParamInfo<CatchUpCase>& info) { return info.param.name; });
+
+struct LongAbsence {
+    const char* name;
+    const char* seconds; // as the driver's background command takes them
+    Needs after;
+};
+
+void PrintTo(const LongAbsence& c, std::ostream* out) {
+    *out << "background " << c.seconds;
+}
+
+class LongAbsences : public MeterManagerTest, public ::testing::WithParamInterface<LongAbsence> {};
+
+// Seconds away are 64-bit: an absence of any length, or a clock set back by any amount, takes
+// the meters by the rule of a short one, to their ends and never past them.
+TEST_P(LongAbsences, LeaveEveryMeterInRangeByTheSameRules) {
+    StartAfter({50, 50, 50, 50, false}, 0);
+    EXPECT_EQ(game.Command(std::string("background ") + GetParam().seconds), "");
+    const Needs& after = GetParam().after;
+    EXPECT_EQ(Get("SleepMeter"), after.energy);
+    EXPECT_EQ(Get("HungerMeter"), after.fullness);
+    EXPECT_EQ(Get("HappyMeter"), after.happiness);
+    EXPECT_EQ(Get("BestieMeter"), after.bestie);
+    EXPECT_EQ(Meters().IsSleeping(), after.asleep);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongAbsences,
+    ::testing::Values(LongAbsence{"PastThe32BitRange", "2200000000", {100, 0, 0, 0, true}},
+                      LongAbsence{"TenBillionSeconds", "1e10", {100, 0, 0, 0, true}},
+                      LongAbsence{"BeyondTheCalendar", "1e19", {100, 0, 0, 0, true}},
+                      LongAbsence{"SetBackPastThe32BitRange", "-2200000000", {100, 100, 100, 100, false}},
+                      LongAbsence{"SetBackTenBillionSeconds", "-1e10", {100, 100, 100, 100, false}},
+                      LongAbsence{"SetBackBeyondTheCalendar", "-1e19", {100, 100, 100, 100, false}}),
+    [](const ::testing::TestParamInfo<LongAbsence>& info) { return info.param.name; });
 
 TEST_F(MeterManagerTest, AClockSetBackIsLogged) {
     StartAfter({50, 50, 50, 50, false}, -100);

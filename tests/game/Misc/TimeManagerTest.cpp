@@ -93,4 +93,18 @@ TEST(TimeManager, AClockSetBackGivesANegativeTimeAway) {
     EXPECT_EQ(Clock().GetTimeSinceLastTimePlayedInSeconds(), -7200);
 }
 
+// The key keeps its 32-bit integer; past 2038-01-19 it holds the seconds unsigned.
+TEST(TimeManager, ASaveAfter2038ReadsBackAsTheMomentItWasMade) {
+    GameHarness::Options options;
+    options.clock = "2038-06-01 12:00:00";
+    GameHarness game(options);
+    game.Store().SetString("TutorialCompleted", "true");
+    game.Wait(10);
+    game.Restart(86400);
+    constexpr std::int64_t saved = 2159006410; // 2038-06-01 12:00:10 UTC
+    EXPECT_EQ(static_cast<std::uint32_t>(game.Store().GetInt("lastTimePlayed")), saved);
+    EXPECT_EQ(static_cast<std::uint32_t>(game.Store().GetInt("firstTimePlayed")), saved - 10);
+    EXPECT_EQ(Clock().GetTimeSinceLastTimePlayedInSeconds(), 86400);
+}
+
 } // namespace

@@ -234,7 +234,9 @@ TEST(UISoundsWithoutTable, ADamagedSoundTableLeavesTheGameSilentButRunning) {
     testing_support::AssetOverride assets;
     assets.Write("sounds/sounds.json", "{ \"effects\": ");
     GameHarness game;
-    EXPECT_TRUE(game.Log().Contains("no sound table"));
+    // Three readers go without it; one line says so.
+    EXPECT_EQ(game.Log().Count("[UISoundsPlayer] no sounds: "), 1u);
+    EXPECT_EQ(game.Log().Count("sounds/sounds.json is not valid JSON: "), 1u);
     game::AppManager& hub = *game::AppManager::instance;
     game::UISoundsPlayer& sounds = hub.GetUISoundsPlayer();
     sounds.ButtonClicked();
