@@ -222,9 +222,12 @@ private:
         const Collision collision = SeenBy(touch, toA);
         const auto call = static_cast<std::size_t>(phase);
         for (const auto& [component, listener] : ListenersOf(toA ? *touch.a : *touch.b)) {
-            // An earlier listener may have ended the touch.
+            // An earlier listener may have ended the touch, or switched this one off.
             if (!IsLive(touch)) {
                 return;
+            }
+            if (!component->IsActiveAndEnabled()) {
+                continue;
             }
             if (touch.trigger) {
                 (listener->*Traits::TriggerCalls[call])(other);
