@@ -120,11 +120,17 @@ public:
     }
 
     // Takes the touches of this step in place of the last step's and tells both sides of each
-    // pair that started, went on or stopped touching.
+    // pair that started, went on or stopped touching. A pair that turned from a trigger overlap
+    // into a contact, or back, stops as the one and starts as the other.
     void Report(Touches now) {
         std::vector<std::pair<Touch, Phase>> events;
         for (const auto& [key, touch] : now) {
-            events.emplace_back(touch, _touching.contains(key) ? Phase::Stay : Phase::Enter);
+            const auto before = _touching.find(key);
+            const bool goesOn = before != _touching.end() && before->second.trigger == touch.trigger;
+            if (before != _touching.end() && !goesOn) {
+                events.emplace_back(Parted(before->second), Phase::Exit);
+            }
+            events.emplace_back(touch, goesOn ? Phase::Stay : Phase::Enter);
         }
         for (const auto& [key, touch] : _touching) {
             if (!now.contains(key)) {

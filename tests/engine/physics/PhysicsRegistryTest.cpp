@@ -75,4 +75,19 @@ TYPED_TEST(SharedContactsTest, AListenerSwitchedOffByAnEarlierOneHearsNothingMor
     EXPECT_TRUE(recorder.heard.empty()) << recorder.heard.front();
 }
 
+TYPED_TEST(SharedContactsTest, AContactThatTurnsIntoATriggerEndsAndStartsAnOverlap) {
+    auto& ground = TypeParam::Ground(this->test);
+    engine::GameObject& ball = TypeParam::Ball(this->test, 0.6f);
+    auto& recorder = ball.AddComponent<ContactRecorder>();
+    this->test.RunSeconds(1.0f);
+    ASSERT_EQ(recorder.heard, std::vector<std::string>{"collision enter Ground"});
+
+    ground.SetTrigger(true);
+    this->test.RunFrames(1);
+    EXPECT_EQ(recorder.heard, (std::vector<std::string>{"collision enter Ground", "collision exit Ground",
+                                                        "trigger enter Ground"}));
+    this->test.RunSeconds(1.0f);
+    EXPECT_EQ(recorder.heard.back(), "trigger exit Ground") << "it fell through";
+}
+
 } // namespace
