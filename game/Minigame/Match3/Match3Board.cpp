@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/random/Random.h"
 
@@ -57,8 +58,7 @@ void Match3Board::KeepPlaying() {
 }
 
 std::optional<Match3Step> Match3Board::SwapPieces(Match3Cell first, Match3Cell second) {
-    if (_phase != Phase::Idle || _run.movesLeft <= 0 || !IsOnBoard(first) || !IsOnBoard(second) ||
-        !AreNeighbours(first, second)) {
+    if (!CanSwap(first, second)) {
         return std::nullopt;
     }
     _comboCounter = 0;
@@ -67,18 +67,8 @@ std::optional<Match3Step> Match3Board::SwapPieces(Match3Cell first, Match3Cell s
     _step.moves = {{first, second}, {second, first}};
     _recentlyMovedPiece = {};
     _phase = Phase::Settling;
-    // From here on the first piece is at the second cell, and the other way round.
-    const Match3Tile& movedFirst = At(second);
-    const Match3Tile& movedSecond = At(first);
-    if (movedFirst.IsSpecialPieceButNotStar() && movedSecond.IsSpecialPieceButNotStar()) {
-        SwapSpecials(second, first);
-    } else if (movedFirst.IsStar()) {
-        SwapStar(second, first);
-    } else if (movedSecond.IsStar()) {
-        SwapStar(first, second);
-    } else {
-        _recentlyMovedPiece = {second, first};
-    }
+    // The first piece is at the second cell now, and the other way round.
+    ResolveSwap(second, first);
     return TakeStep();
 }
 
@@ -86,20 +76,7 @@ Match3Step Match3Board::Examine() {
     if (_phase != Phase::Settling) {
         return {};
     }
-    int found = 0;
-    for (std::optional<Match3Cell>& moved : _recentlyMovedPiece) {
-        if (moved && HoldsInPlay(*moved)) {
-            found += ClearAllMatches(*moved);
-        }
-        moved.reset();
-    }
-    if (found <= 0) {
-        ForEachCell([&](Match3Cell cell) {
-            if (HoldsInPlay(cell)) {
-                ClearAllMatches(cell);
-            }
-        });
-    }
+    FindMatches();
     if (_hasToNullSearch) {
         StartCascade();
     } else if (_run.movesLeft == 0 && _run.match3Score < _run.match3Target) {
@@ -157,6 +134,27 @@ std::optional<Match3Cell> Match3Board::DragNeighbour(Match3Cell from, const glm:
         to.row += drag.y > 0.0f ? 1 : -1;
     }
     return IsOnBoard(to) ? std::optional<Match3Cell>(to) : std::nullopt;
+}
+
+bool Match3Board::CanSwap(Match3Cell first, Match3Cell second) const {
+    return _phase == Phase::Idle && _run.movesLeft > 0 && IsOnBoard(first) && IsOnBoard(second) &&
+           AreNeighbours(first, second);
+}
+
+// Specials swapped together, or the star, fire at once; other pieces wait to be examined where
+// they arrive.
+void Match3Board::ResolveSwap(Match3Cell movedFirst, Match3Cell movedSecond) {
+    const Match3Tile& first = At(movedFirst);
+    const Match3Tile& second = At(movedSecond);
+    if (first.IsSpecialPieceButNotStar() && second.IsSpecialPieceButNotStar()) {
+        SwapSpecials(movedFirst, movedSecond);
+    } else if (first.IsStar()) {
+        SwapStar(movedFirst, movedSecond);
+    } else if (second.IsStar()) {
+        SwapStar(movedSecond, movedFirst);
+    } else {
+        _recentlyMovedPiece = {movedFirst, movedSecond};
+    }
 }
 
 Match3Tile& Match3Board::At(Match3Cell cell) {
@@ -278,8 +276,27 @@ void Match3Board::ClearLines(Match3Cell centre, bool columns) {
     }
 }
 
-// The lines of the piece's colour through it: three or more in a line clear, and longer or
-// crossing lines leave a special piece where it is. Returns the like pieces found beside it.
+// The pieces of the last plain swap first; when they found no like neighbour, the whole board.
+void Match3Board::FindMatches() {
+    int found = 0;
+    for (std::optional<Match3Cell>& moved : _recentlyMovedPiece) {
+        if (moved && HoldsInPlay(*moved)) {
+            found += ClearAllMatches(*moved);
+        }
+        moved.reset();
+    }
+    if (found > 0) {
+        return;
+    }
+    ForEachCell([&](Match3Cell cell) {
+        if (HoldsInPlay(cell)) {
+            ClearAllMatches(cell);
+        }
+    });
+}
+
+// The lines of the piece's colour through it: three or more in a line clear. Returns the like
+// pieces found beside it.
 int Match3Board::ClearAllMatches(Match3Cell cell) {
     if (At(cell).IsStar()) {
         return 0; // it has no colour to match
@@ -288,33 +305,38 @@ int Match3Board::ClearAllMatches(Match3Cell cell) {
     const int right = CountLike(cell, 1, 0);
     const int up = CountLike(cell, 0, 1);
     const int down = CountLike(cell, 0, -1);
-    const int across = left + right;
-    const int along = up + down;
-    if (across >= 2) {
+    const int inRow = left + right;
+    const int inColumn = up + down;
+    if (inRow >= 2) {
         ClearRun(cell, -1, 0, left);
         ClearRun(cell, 1, 0, right);
     }
-    if (along >= 2) {
+    if (inColumn >= 2) {
         ClearRun(cell, 0, 1, up);
         ClearRun(cell, 0, -1, down);
     }
-    if (across < 2 && along < 2) {
-        return across + along;
+    if (inRow >= 2 || inColumn >= 2) {
+        LeaveSpecial(cell, inRow, inColumn);
+        _hasToNullSearch = true;
     }
-    if (across >= 4 || along >= 4) {
+    return inRow + inColumn;
+}
+
+// Longer and crossing lines leave a special piece where the matched piece is; a plain line
+// takes it along.
+void Match3Board::LeaveSpecial(Match3Cell cell, int inRow, int inColumn) {
+    if (inRow >= 4 || inColumn >= 4) {
         At(cell).kind = Kind::Star;
         At(cell).pieceColor = -1;
-    } else if (across >= 2 && along >= 2) {
+    } else if (inRow >= 2 && inColumn >= 2) {
         BecomeSpecial(cell, Kind::Bomb);
-    } else if (across == 3) {
+    } else if (inRow == 3) {
         BecomeSpecial(cell, Kind::Vertical);
-    } else if (along == 3) {
+    } else if (inColumn == 3) {
         BecomeSpecial(cell, Kind::Horizontal);
     } else {
         SetOutOfPlay(cell, true);
     }
-    _hasToNullSearch = true;
-    return across + along;
 }
 
 // Pieces out of play that still hold their cells count.

@@ -86,12 +86,16 @@ private:
     void FillBoard();
     void BeginRun(const Match3Run& run);
 
+    bool CanSwap(Match3Cell first, Match3Cell second) const;
+    void ResolveSwap(Match3Cell movedFirst, Match3Cell movedSecond);
     void SwapSpecials(Match3Cell first, Match3Cell second);
     void SwapStar(Match3Cell star, Match3Cell other);
     void ClearSquare(Match3Cell centre, int reach, bool withCentre);
     void ClearLines(Match3Cell centre, bool columns);
 
+    void FindMatches();
     int ClearAllMatches(Match3Cell cell);
+    void LeaveSpecial(Match3Cell cell, int inRow, int inColumn);
     int CountLike(Match3Cell from, int columnStep, int rowStep) const;
     void ClearRun(Match3Cell from, int columnStep, int rowStep, int count);
     void BecomeSpecial(Match3Cell cell, Match3Tile::Kind kind);
