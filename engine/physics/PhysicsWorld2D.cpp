@@ -1,11 +1,10 @@
 #include "engine/physics/PhysicsWorld2D.h"
 
 #include <algorithm>
+#include <array>
 #include <box2d/box2d.h>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
-#include <map>
-#include <unordered_map>
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +12,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/CollisionListener2D.h"
+#include "engine/physics/PhysicsRegistry.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
@@ -145,18 +145,6 @@ bool TooClose(const b2Vec2& a, const b2Vec2& b) {
     return b2DistanceSquared(a, b) <= b2_linearSlop * b2_linearSlop;
 }
 
-std::vector<CollisionListener2D*> ListenersOn(const GameObject& object,
-                                              std::vector<CollisionListener2D*> into) {
-    for (const auto& component : object.GetComponents()) {
-        if (auto* listener = dynamic_cast<CollisionListener2D*>(component.get());
-            listener != nullptr && component->IsActiveAndEnabled() &&
-            std::find(into.begin(), into.end(), listener) == into.end()) {
-            into.push_back(listener);
-        }
-    }
-    return into;
-}
-
 struct BodyEntry;
 
 struct ColliderEntry {
@@ -185,23 +173,27 @@ struct BodyEntry {
     bool fixturesChanged = false;
 };
 
-struct PairKey {
-    std::uint64_t low;
-    std::uint64_t high;
-    auto operator<=>(const PairKey&) const = default;
+// The 2D side of the bookkeeping the worlds share.
+struct Dimension2D {
+    using Collider = Collider2D;
+    using Rigidbody = Rigidbody2D;
+    using Listener = CollisionListener2D;
+    using Collision = Collision2D;
+    using ColliderEntry = engine::ColliderEntry;
+    using BodyEntry = engine::BodyEntry;
+    static constexpr std::array CollisionCalls{&Listener::OnCollisionEnter2D, &Listener::OnCollisionStay2D,
+                                               &Listener::OnCollisionExit2D};
+    static constexpr std::array TriggerCalls{&Listener::OnTriggerEnter2D, &Listener::OnTriggerStay2D,
+                                             &Listener::OnTriggerExit2D};
+    static void Reverse(Collision2D& collision) {
+        collision.relativeVelocity = -collision.relativeVelocity;
+        for (ContactPoint2D& contact : collision.contacts) {
+            contact.normal = -contact.normal;
+        }
+    }
 };
 
-struct TouchingPair {
-    Collider2D* a = nullptr; // the collider of the lower serial
-    Collider2D* b = nullptr;
-    std::uint64_t serialA = 0;
-    std::uint64_t serialB = 0;
-    bool trigger = false;
-    std::vector<ContactPoint2D> contacts; // normals point from b toward a
-    glm::vec2 relativeVelocity{0.0f};     // b's minus a's
-};
-
-enum class Phase { Enter, Stay, Exit };
+using Registry = PhysicsRegistry<Dimension2D>;
 
 ColliderEntry* EntryOf(const b2Fixture* fixture) {
     return reinterpret_cast<ColliderEntry*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
@@ -214,7 +206,7 @@ struct PhysicsWorld2D::Impl {
         : log(logTo)
         , unitsPerMetre(scale) {}
     ~Impl() {
-        for (const auto& entry : bodies) {
+        for (const auto& entry : registry.Bodies()) {
             entry->rigidbody->_body = nullptr;
         }
     }
@@ -222,58 +214,26 @@ struct PhysicsWorld2D::Impl {
     Log& log;
     const float& unitsPerMetre;
     b2World world{b2Vec2(0.0f, -9.81f)};
-    std::vector<std::unique_ptr<ColliderEntry>> colliders; // in the order they joined
-    std::vector<std::unique_ptr<BodyEntry>> bodies;
-    std::unordered_map<const Collider2D*, ColliderEntry*> colliderIndex;
-    std::unordered_map<const Rigidbody2D*, BodyEntry*> bodyIndex;
-    std::map<PairKey, TouchingPair> touching;
-    std::uint64_t nextSerial = 1;
-
-    ColliderEntry* Find(const Collider2D& collider) const {
-        const auto found = colliderIndex.find(&collider);
-        return found != colliderIndex.end() ? found->second : nullptr;
-    }
-    BodyEntry* Find(const Rigidbody2D* rigidbody) const {
-        const auto found = rigidbody != nullptr ? bodyIndex.find(rigidbody) : bodyIndex.end();
-        return found != bodyIndex.end() ? found->second : nullptr;
-    }
-    bool IsLive(const Collider2D* collider, std::uint64_t serial) const {
-        const ColliderEntry* entry = Find(*collider);
-        return entry != nullptr && entry->serial == serial;
-    }
+    Registry registry;
 
     // Registration.
 
-    void AddCollider(Collider2D& collider) {
-        auto entry = std::make_unique<ColliderEntry>();
-        entry->collider = &collider;
-        entry->serial = nextSerial++;
-        colliderIndex[&collider] = entry.get();
-        colliders.push_back(std::move(entry));
-    }
-
     void RemoveCollider(Collider2D& collider) {
-        ColliderEntry* entry = Find(collider);
+        ColliderEntry* entry = registry.Find(collider);
         if (entry == nullptr) {
             return;
         }
         Detach(*entry);
-        for (const auto& body : bodies) {
+        for (const auto& body : registry.Bodies()) {
             if (body->fixturesChanged) {
                 ApplyMass(*body);
             }
         }
-        std::erase_if(touching, [&](const auto& pair) {
-            return pair.first.low == entry->serial || pair.first.high == entry->serial;
-        });
-        colliderIndex.erase(&collider);
-        std::erase_if(colliders, [&](const auto& e) { return e.get() == entry; });
+        registry.RemoveCollider(*entry);
     }
 
     void AddBody(Rigidbody2D& rigidbody) {
-        auto entry = std::make_unique<BodyEntry>();
-        entry->rigidbody = &rigidbody;
-        entry->serial = nextSerial++;
+        BodyEntry& entry = registry.AddBody(rigidbody);
         const Transform& transform = rigidbody.GetTransform();
         const Frame frame = FrameOf(transform);
         b2BodyDef definition;
@@ -281,23 +241,21 @@ struct PhysicsWorld2D::Impl {
         definition.angle = frame.angle;
         definition.linearVelocity = ToMetres(rigidbody._velocity, unitsPerMetre);
         definition.angularVelocity = glm::radians(rigidbody._angularVelocity);
-        definition.userData.pointer = reinterpret_cast<uintptr_t>(entry.get());
-        entry->body = world.CreateBody(&definition);
-        entry->syncedMatrix = transform.GetLocalToWorldMatrix();
-        entry->syncedAngle = frame.angle;
-        entry->syncedRotation = transform.GetRotation();
-        rigidbody._body = entry->body;
-        bodyIndex[&rigidbody] = entry.get();
-        ApplySettings(*entry);
-        bodies.push_back(std::move(entry));
+        definition.userData.pointer = reinterpret_cast<uintptr_t>(&entry);
+        entry.body = world.CreateBody(&definition);
+        entry.syncedMatrix = transform.GetLocalToWorldMatrix();
+        entry.syncedAngle = frame.angle;
+        entry.syncedRotation = transform.GetRotation();
+        rigidbody._body = entry.body;
+        ApplySettings(entry);
     }
 
     void RemoveBody(Rigidbody2D& rigidbody) {
-        BodyEntry* entry = Find(&rigidbody);
+        BodyEntry* entry = registry.Find(&rigidbody);
         if (entry == nullptr) {
             return;
         }
-        for (const auto& collider : colliders) {
+        for (const auto& collider : registry.Colliders()) {
             if (collider->body == entry) {
                 // Rebuilt as static colliders, or parts of another body, at the next sync.
                 collider->fixtures.clear();
@@ -307,8 +265,7 @@ struct PhysicsWorld2D::Impl {
         }
         world.DestroyBody(entry->body);
         rigidbody._body = nullptr;
-        bodyIndex.erase(&rigidbody);
-        std::erase_if(bodies, [&](const auto& e) { return e.get() == entry; });
+        registry.RemoveBody(*entry);
     }
 
     // Bodies.
@@ -338,7 +295,7 @@ struct PhysicsWorld2D::Impl {
     }
 
     void ApplySettings(Rigidbody2D& rigidbody) {
-        if (BodyEntry* entry = Find(&rigidbody)) {
+        if (BodyEntry* entry = registry.Find(&rigidbody)) {
             ApplySettings(*entry);
         }
     }
@@ -499,12 +456,12 @@ struct PhysicsWorld2D::Impl {
     }
 
     void Sync() {
-        for (const auto& body : bodies) {
+        for (const auto& body : registry.Bodies()) {
             FollowObject(*body);
         }
-        for (const auto& entry : colliders) {
+        for (const auto& entry : registry.Colliders()) {
             Collider2D& collider = *entry->collider;
-            BodyEntry* body = Find(collider.GetAttachedRigidbody());
+            BodyEntry* body = registry.Find(collider.GetAttachedRigidbody());
             const Geometry geometry =
                 GeometryIn(collider, body != nullptr ? BodyFrame(*body) : FrameOf(collider.GetTransform()));
             if (!entry->built || body != entry->body || collider.IsTrigger() != entry->trigger ||
@@ -514,7 +471,7 @@ struct PhysicsWorld2D::Impl {
                 FollowObject(*entry);
             }
         }
-        for (const auto& body : bodies) {
+        for (const auto& body : registry.Bodies()) {
             if (body->fixturesChanged) {
                 ApplyMass(*body);
             }
@@ -523,11 +480,11 @@ struct PhysicsWorld2D::Impl {
 
     void Rescale(float oldUnitsPerMetre) {
         const float ratio = oldUnitsPerMetre / unitsPerMetre;
-        for (const auto& entry : bodies) {
+        for (const auto& entry : registry.Bodies()) {
             entry->body->SetLinearVelocity(ratio * entry->body->GetLinearVelocity());
             entry->syncedMatrix = glm::mat4(0.0f);
         }
-        for (const auto& entry : colliders) {
+        for (const auto& entry : registry.Colliders()) {
             entry->built = false;
         }
     }
@@ -535,11 +492,11 @@ struct PhysicsWorld2D::Impl {
     // Stepping.
 
     void Step(float seconds) {
-        for (const auto& entry : bodies) {
+        for (const auto& entry : registry.Bodies()) {
             BeforeStep(*entry, seconds);
         }
         world.Step(seconds, VelocityIterations, PositionIterations);
-        for (const auto& entry : bodies) {
+        for (const auto& entry : registry.Bodies()) {
             AfterStep(*entry);
         }
     }
@@ -594,108 +551,28 @@ struct PhysicsWorld2D::Impl {
 
     // Contacts.
 
-    std::map<PairKey, TouchingPair> CollectTouches() {
-        std::map<PairKey, TouchingPair> now;
-        for (b2Contact* contact = world.GetContactList(); contact != nullptr; contact = contact->GetNext()) {
+    Registry::Touches CollectTouches() const {
+        Registry::Touches now;
+        for (const b2Contact* contact = world.GetContactList(); contact != nullptr;
+             contact = contact->GetNext()) {
             if (!contact->IsTouching()) {
                 continue;
             }
-            ColliderEntry* first = EntryOf(contact->GetFixtureA());
-            ColliderEntry* second = EntryOf(contact->GetFixtureB());
             b2WorldManifold manifold;
             contact->GetWorldManifold(&manifold);
-            glm::vec2 normal(-manifold.normal.x, -manifold.normal.y); // from B toward A
-            if (first->serial > second->serial) {
-                std::swap(first, second);
-                normal = -normal;
-            }
-            TouchingPair& pair = now[PairKey{first->serial, second->serial}];
-            if (pair.a == nullptr) {
-                pair.a = first->collider;
-                pair.b = second->collider;
-                pair.serialA = first->serial;
-                pair.serialB = second->serial;
-                pair.trigger = first->trigger || second->trigger;
-                pair.relativeVelocity = VelocityBeforeStep(*second) - VelocityBeforeStep(*first);
-            }
-            if (pair.trigger) {
+            const auto [touch, sign] =
+                registry.Meet(now, *EntryOf(contact->GetFixtureA()), *EntryOf(contact->GetFixtureB()));
+            if (touch.trigger) {
                 continue;
             }
+            // Box2D's normal points from fixture A toward B.
+            const glm::vec2 normal = -sign * glm::vec2(manifold.normal.x, manifold.normal.y);
             for (int i = 0; i < contact->GetManifold()->pointCount; ++i) {
-                pair.contacts.push_back({ToUnits(manifold.points[i], unitsPerMetre), normal,
-                                         manifold.separations[i] * unitsPerMetre});
+                touch.seenByA.contacts.push_back({ToUnits(manifold.points[i], unitsPerMetre), normal,
+                                                  manifold.separations[i] * unitsPerMetre});
             }
         }
         return now;
-    }
-
-    static glm::vec2 VelocityBeforeStep(const ColliderEntry& entry) {
-        return entry.body != nullptr ? entry.body->velocityBeforeStep : glm::vec2(0.0f);
-    }
-
-    Rigidbody2D* BodyOf(const Collider2D& collider) const {
-        const ColliderEntry* entry = Find(collider);
-        return entry != nullptr && entry->body != nullptr ? entry->body->rigidbody : nullptr;
-    }
-
-    std::vector<CollisionListener2D*> ListenersOf(const Collider2D& collider) const {
-        std::vector<CollisionListener2D*> listeners = ListenersOn(collider.GetGameObject(), {});
-        if (Rigidbody2D* body = BodyOf(collider)) {
-            listeners = ListenersOn(body->GetGameObject(), std::move(listeners));
-        }
-        return listeners;
-    }
-
-    void Deliver(const TouchingPair& pair, Phase phase, bool toA) {
-        Collider2D& other = toA ? *pair.b : *pair.a;
-        Collision2D collision;
-        if (!pair.trigger) {
-            collision.collider = &other;
-            collision.rigidbody = BodyOf(other);
-            collision.relativeVelocity = toA ? pair.relativeVelocity : -pair.relativeVelocity;
-            collision.contacts = pair.contacts;
-            if (!toA) {
-                for (ContactPoint2D& contact : collision.contacts) {
-                    contact.normal = -contact.normal;
-                }
-            }
-        }
-        for (CollisionListener2D* listener : ListenersOf(toA ? *pair.a : *pair.b)) {
-            if (!IsLive(pair.a, pair.serialA) || !IsLive(pair.b, pair.serialB)) {
-                return;
-            }
-            if (pair.trigger) {
-                phase == Phase::Enter  ? listener->OnTriggerEnter2D(other)
-                : phase == Phase::Stay ? listener->OnTriggerStay2D(other)
-                                       : listener->OnTriggerExit2D(other);
-            } else {
-                phase == Phase::Enter  ? listener->OnCollisionEnter2D(collision)
-                : phase == Phase::Stay ? listener->OnCollisionStay2D(collision)
-                                       : listener->OnCollisionExit2D(collision);
-            }
-        }
-    }
-
-    void ReportTouches() {
-        std::map<PairKey, TouchingPair> now = CollectTouches();
-        std::vector<std::pair<TouchingPair, Phase>> events;
-        for (const auto& [key, pair] : now) {
-            events.emplace_back(pair, touching.contains(key) ? Phase::Stay : Phase::Enter);
-        }
-        for (const auto& [key, pair] : touching) {
-            if (!now.contains(key)) {
-                TouchingPair parted = pair;
-                parted.contacts.clear();
-                events.emplace_back(std::move(parted), Phase::Exit);
-            }
-        }
-        touching = std::move(now);
-        for (const auto& [pair, phase] : events) {
-            if (IsLive(pair.a, pair.serialA) && IsLive(pair.b, pair.serialB)) {
-                Deliver(pair, phase, true);
-                Deliver(pair, phase, false);
-            }
-        }
     }
 
     // Queries.
@@ -750,7 +627,7 @@ struct PhysicsWorld2D::Impl {
         std::vector<RaycastHit2D> hits;
         // A ray that starts inside a collider meets it at once.
         for (Collider2D* inside : CollidersAt(origin, filter)) {
-            RaycastHit2D hit = HitOf(*Find(*inside));
+            RaycastHit2D hit = HitOf(*registry.Find(*inside));
             hit.point = origin;
             hit.normal = -unit;
             hits.push_back(hit);
@@ -808,7 +685,7 @@ struct PhysicsWorld2D::Impl {
 
     bool Contains(const Collider2D& collider, const glm::vec2& point) {
         Sync();
-        const ColliderEntry* entry = Find(collider);
+        const ColliderEntry* entry = registry.Find(collider);
         const b2Vec2 at = ToMetres(point, unitsPerMetre);
         return entry != nullptr && std::any_of(entry->fixtures.begin(), entry->fixtures.end(),
                                                [&](b2Fixture* f) { return f->TestPoint(at); });
@@ -876,16 +753,16 @@ void PhysicsWorld2D::SyncTransforms() {
 }
 
 void PhysicsWorld2D::FixedStep(float seconds) {
-    if (_impl->colliders.empty() && _impl->bodies.empty()) {
+    if (_impl->registry.Colliders().empty() && _impl->registry.Bodies().empty()) {
         return;
     }
     _impl->Sync();
     _impl->Step(seconds);
-    _impl->ReportTouches();
+    _impl->registry.Report(_impl->CollectTouches());
 }
 
 void PhysicsWorld2D::Add(Collider2D& collider) {
-    _impl->AddCollider(collider);
+    _impl->registry.AddCollider(collider);
     _impl->Sync();
 }
 

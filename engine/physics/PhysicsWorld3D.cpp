@@ -1,10 +1,9 @@
 #include "engine/physics/PhysicsWorld3D.h"
 
 #include <algorithm>
+#include <array>
 #include <btBulletDynamicsCommon.h>
 #include <cmath>
-#include <map>
-#include <unordered_map>
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/CollisionListener.h"
+#include "engine/physics/PhysicsRegistry.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -107,17 +107,6 @@ Pose WorldPoseOf(const Transform& transform) {
     return {transform.GetPosition(), transform.GetRotation()};
 }
 
-std::vector<CollisionListener*> ListenersOn(const GameObject& object, std::vector<CollisionListener*> into) {
-    for (const auto& component : object.GetComponents()) {
-        if (auto* listener = dynamic_cast<CollisionListener*>(component.get());
-            listener != nullptr && component->IsActiveAndEnabled() &&
-            std::find(into.begin(), into.end(), listener) == into.end()) {
-            into.push_back(listener);
-        }
-    }
-    return into;
-}
-
 struct BodyEntry;
 
 struct ColliderEntry {
@@ -163,24 +152,28 @@ struct SameBodyFilter final : btOverlapFilterCallback {
     }
 };
 
-struct PairKey {
-    std::uint64_t low;
-    std::uint64_t high;
-    auto operator<=>(const PairKey&) const = default;
+// The 3D side of the bookkeeping the worlds share.
+struct Dimension3D {
+    using Collider = engine::Collider;
+    using Rigidbody = engine::Rigidbody;
+    using Listener = CollisionListener;
+    using Collision = engine::Collision;
+    using ColliderEntry = engine::ColliderEntry;
+    using BodyEntry = engine::BodyEntry;
+    static constexpr std::array CollisionCalls{&Listener::OnCollisionEnter, &Listener::OnCollisionStay,
+                                               &Listener::OnCollisionExit};
+    static constexpr std::array TriggerCalls{&Listener::OnTriggerEnter, &Listener::OnTriggerStay,
+                                             &Listener::OnTriggerExit};
+    static void Reverse(engine::Collision& collision) {
+        collision.relativeVelocity = -collision.relativeVelocity;
+        collision.impulse = -collision.impulse;
+        for (ContactPoint& contact : collision.contacts) {
+            contact.normal = -contact.normal;
+        }
+    }
 };
 
-struct TouchingPair {
-    Collider* a = nullptr; // the collider of the lower serial
-    Collider* b = nullptr;
-    std::uint64_t serialA = 0;
-    std::uint64_t serialB = 0;
-    bool trigger = false;
-    std::vector<ContactPoint> contacts; // normals point from b toward a
-    glm::vec3 impulse{0.0f};            // on a
-    glm::vec3 relativeVelocity{0.0f};   // b's minus a's
-};
-
-enum class Phase { Enter, Stay, Exit };
+using Registry = PhysicsRegistry<Dimension3D>;
 
 } // namespace
 
@@ -190,12 +183,12 @@ struct PhysicsWorld3D::Impl {
         world.getPairCache()->setOverlapFilterCallback(&filter);
     }
     ~Impl() {
-        for (const auto& entry : colliders) {
+        for (const auto& entry : registry.Colliders()) {
             if (entry->object) {
                 world.removeCollisionObject(entry->object.get());
             }
         }
-        for (const auto& entry : bodies) {
+        for (const auto& entry : registry.Bodies()) {
             world.removeRigidBody(entry->body.get());
             entry->rigidbody->_body = nullptr;
         }
@@ -208,86 +201,51 @@ struct PhysicsWorld3D::Impl {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     SameBodyFilter filter;
-    std::vector<std::unique_ptr<ColliderEntry>> colliders; // in the order they joined
-    std::vector<std::unique_ptr<BodyEntry>> bodies;
-    std::unordered_map<const Collider*, ColliderEntry*> colliderIndex;
-    std::unordered_map<const Rigidbody*, BodyEntry*> bodyIndex;
+    Registry registry;
     std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;
-    std::map<PairKey, TouchingPair> touching;
-    std::uint64_t nextSerial = 1;
-
-    ColliderEntry* Find(const Collider& collider) const {
-        const auto found = colliderIndex.find(&collider);
-        return found != colliderIndex.end() ? found->second : nullptr;
-    }
-    BodyEntry* Find(const Rigidbody* rigidbody) const {
-        const auto found = rigidbody != nullptr ? bodyIndex.find(rigidbody) : bodyIndex.end();
-        return found != bodyIndex.end() ? found->second : nullptr;
-    }
-    bool IsLive(const Collider* collider, std::uint64_t serial) const {
-        const ColliderEntry* entry = Find(*collider);
-        return entry != nullptr && entry->serial == serial;
-    }
 
     // Registration.
 
-    void AddCollider(Collider& collider) {
-        auto entry = std::make_unique<ColliderEntry>();
-        entry->collider = &collider;
-        entry->serial = nextSerial++;
-        colliderIndex[&collider] = entry.get();
-        colliders.push_back(std::move(entry));
-    }
-
     void RemoveCollider(Collider& collider) {
-        ColliderEntry* entry = Find(collider);
+        ColliderEntry* entry = registry.Find(collider);
         if (entry == nullptr) {
             return;
         }
         Detach(*entry);
-        for (const auto& body : bodies) {
+        for (const auto& body : registry.Bodies()) {
             if (body->partsChanged) {
                 RebuildCompound(*body);
             }
         }
-        std::erase_if(touching, [&](const auto& pair) {
-            return pair.first.low == entry->serial || pair.first.high == entry->serial;
-        });
-        colliderIndex.erase(&collider);
-        std::erase_if(colliders, [&](const auto& e) { return e.get() == entry; });
+        registry.RemoveCollider(*entry);
         retiredShapes.clear();
     }
 
     void AddBody(Rigidbody& rigidbody) {
-        auto entry = std::make_unique<BodyEntry>();
-        entry->rigidbody = &rigidbody;
-        entry->serial = nextSerial++;
-        entry->compound = std::make_unique<btCompoundShape>();
+        BodyEntry& entry = registry.AddBody(rigidbody);
+        entry.compound = std::make_unique<btCompoundShape>();
         const Transform& transform = rigidbody.GetTransform();
-        btRigidBody::btRigidBodyConstructionInfo info(rigidbody._mass, nullptr, entry->compound.get());
+        btRigidBody::btRigidBodyConstructionInfo info(rigidbody._mass, nullptr, entry.compound.get());
         info.m_startWorldTransform = WorldPoseOf(transform).ToBullet();
         info.m_linearSleepingThreshold = 0.05f;
         info.m_angularSleepingThreshold = 0.05f;
-        entry->body = std::make_unique<btRigidBody>(info);
-        entry->body->setUserIndex(BodyObject);
-        entry->body->setUserPointer(entry.get());
-        entry->syncedMatrix = transform.GetLocalToWorldMatrix();
-        rigidbody._body = entry->body.get();
-        bodyIndex[&rigidbody] = entry.get();
-        BodyEntry& added = *entry;
-        bodies.push_back(std::move(entry));
-        AddToWorld(added);
-        added.body->setLinearVelocity(ToBullet(rigidbody._velocity));
-        added.body->setAngularVelocity(ToBullet(rigidbody._angularVelocity));
+        entry.body = std::make_unique<btRigidBody>(info);
+        entry.body->setUserIndex(BodyObject);
+        entry.body->setUserPointer(&entry);
+        entry.syncedMatrix = transform.GetLocalToWorldMatrix();
+        rigidbody._body = entry.body.get();
+        AddToWorld(entry);
+        entry.body->setLinearVelocity(ToBullet(rigidbody._velocity));
+        entry.body->setAngularVelocity(ToBullet(rigidbody._angularVelocity));
     }
 
     void RemoveBody(Rigidbody& rigidbody) {
-        BodyEntry* entry = Find(&rigidbody);
+        BodyEntry* entry = registry.Find(&rigidbody);
         if (entry == nullptr) {
             return;
         }
         world.removeRigidBody(entry->body.get());
-        for (const auto& collider : colliders) {
+        for (const auto& collider : registry.Colliders()) {
             if (collider->body == entry) {
                 // Rebuilt as static colliders, or parts of another body, at the next sync.
                 if (collider->object) {
@@ -299,8 +257,7 @@ struct PhysicsWorld3D::Impl {
             }
         }
         rigidbody._body = nullptr;
-        bodyIndex.erase(&rigidbody);
-        std::erase_if(bodies, [&](const auto& e) { return e.get() == entry; });
+        registry.RemoveBody(*entry);
     }
 
     // Bodies: settings and shape.
@@ -361,7 +318,7 @@ struct PhysicsWorld3D::Impl {
     }
 
     void ApplySettings(Rigidbody& rigidbody) {
-        if (BodyEntry* entry = Find(&rigidbody)) {
+        if (BodyEntry* entry = registry.Find(&rigidbody)) {
             world.removeRigidBody(entry->body.get());
             AddToWorld(*entry);
         }
@@ -489,12 +446,12 @@ struct PhysicsWorld3D::Impl {
     }
 
     void Sync() {
-        for (const auto& body : bodies) {
+        for (const auto& body : registry.Bodies()) {
             FollowObject(*body);
         }
-        for (const auto& entry : colliders) {
+        for (const auto& entry : registry.Colliders()) {
             Collider& collider = *entry->collider;
-            BodyEntry* body = Find(collider.GetAttachedRigidbody());
+            BodyEntry* body = registry.Find(collider.GetAttachedRigidbody());
             const Collider::Shape shape =
                 Scaled(collider.GetShape(), collider.GetTransform().GetLossyScale());
             if (!entry->built || body != entry->body || collider.IsTrigger() != entry->trigger ||
@@ -504,7 +461,7 @@ struct PhysicsWorld3D::Impl {
                 FollowObject(*entry);
             }
         }
-        for (const auto& body : bodies) {
+        for (const auto& body : registry.Bodies()) {
             if (body->partsChanged) {
                 RebuildCompound(*body);
             }
@@ -515,7 +472,7 @@ struct PhysicsWorld3D::Impl {
     // Stepping.
 
     void Step(float seconds) {
-        for (const auto& entry : bodies) {
+        for (const auto& entry : registry.Bodies()) {
             btRigidBody& body = *entry->body;
             entry->velocityBeforeStep = ToGlm(body.getLinearVelocity());
             if (!entry->rigidbody->_kinematic && body.isActive()) {
@@ -525,7 +482,7 @@ struct PhysicsWorld3D::Impl {
             }
         }
         world.stepSimulation(seconds, 0);
-        for (const auto& entry : bodies) {
+        for (const auto& entry : registry.Bodies()) {
             if (entry->rigidbody->_kinematic || !entry->body->isActive()) {
                 continue;
             }
@@ -550,12 +507,8 @@ struct PhysicsWorld3D::Impl {
         return body->parts.size() == 1 ? body->parts.front() : nullptr;
     }
 
-    static glm::vec3 VelocityBeforeStep(const ColliderEntry& entry) {
-        return entry.body != nullptr ? entry.body->velocityBeforeStep : glm::vec3(0.0f);
-    }
-
-    std::map<PairKey, TouchingPair> CollectTouches() const {
-        std::map<PairKey, TouchingPair> now;
+    Registry::Touches CollectTouches() const {
+        Registry::Touches now;
         for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
             const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
             for (int p = 0; p < manifold->getNumContacts(); ++p) {
@@ -563,98 +516,21 @@ struct PhysicsWorld3D::Impl {
                 if (point.getDistance() > ContactOffset) {
                     continue;
                 }
-                ColliderEntry* first = Resolve(manifold->getBody0(), point.m_index0);
-                ColliderEntry* second = Resolve(manifold->getBody1(), point.m_index1);
+                const ColliderEntry* first = Resolve(manifold->getBody0(), point.m_index0);
+                const ColliderEntry* second = Resolve(manifold->getBody1(), point.m_index1);
                 if (first == nullptr || second == nullptr || first == second) {
                     continue;
                 }
-                glm::vec3 normal = ToGlm(point.m_normalWorldOnB); // from the second toward the first
-                if (first->serial > second->serial) {
-                    std::swap(first, second);
-                    normal = -normal;
-                }
-                TouchingPair& touch = now[PairKey{first->serial, second->serial}];
-                if (touch.a == nullptr) {
-                    touch.a = first->collider;
-                    touch.b = second->collider;
-                    touch.serialA = first->serial;
-                    touch.serialB = second->serial;
-                    touch.trigger = first->trigger || second->trigger;
-                    touch.relativeVelocity = VelocityBeforeStep(*second) - VelocityBeforeStep(*first);
-                }
+                const auto [touch, sign] = registry.Meet(now, *first, *second);
+                // Bullet's normal points from the second object toward the first.
+                const glm::vec3 normal = sign * ToGlm(point.m_normalWorldOnB);
                 const glm::vec3 where =
                     (ToGlm(point.getPositionWorldOnA()) + ToGlm(point.getPositionWorldOnB())) * 0.5f;
-                touch.contacts.push_back({where, normal, static_cast<float>(point.getDistance())});
-                touch.impulse += normal * static_cast<float>(point.getAppliedImpulse());
+                touch.seenByA.contacts.push_back({where, normal, static_cast<float>(point.getDistance())});
+                touch.seenByA.impulse += normal * static_cast<float>(point.getAppliedImpulse());
             }
         }
         return now;
-    }
-
-    std::vector<CollisionListener*> ListenersOf(const Collider& collider) const {
-        std::vector<CollisionListener*> listeners = ListenersOn(collider.GetGameObject(), {});
-        if (const ColliderEntry* entry = Find(collider); entry != nullptr && entry->body != nullptr) {
-            listeners = ListenersOn(entry->body->rigidbody->GetGameObject(), std::move(listeners));
-        }
-        return listeners;
-    }
-
-    Rigidbody* BodyOf(const Collider& collider) const {
-        const ColliderEntry* entry = Find(collider);
-        return entry != nullptr && entry->body != nullptr ? entry->body->rigidbody : nullptr;
-    }
-
-    void Deliver(const TouchingPair& touch, Phase phase, bool toA) {
-        Collider& self = toA ? *touch.a : *touch.b;
-        Collider& other = toA ? *touch.b : *touch.a;
-        Collision collision;
-        if (!touch.trigger) {
-            collision.collider = &other;
-            collision.rigidbody = BodyOf(other);
-            collision.relativeVelocity = toA ? touch.relativeVelocity : -touch.relativeVelocity;
-            collision.impulse = toA ? touch.impulse : -touch.impulse;
-            collision.contacts = touch.contacts;
-            if (!toA) {
-                for (ContactPoint& contact : collision.contacts) {
-                    contact.normal = -contact.normal;
-                }
-            }
-        }
-        for (CollisionListener* listener : ListenersOf(self)) {
-            if (!IsLive(touch.a, touch.serialA) || !IsLive(touch.b, touch.serialB)) {
-                return;
-            }
-            if (touch.trigger) {
-                phase == Phase::Enter  ? listener->OnTriggerEnter(other)
-                : phase == Phase::Stay ? listener->OnTriggerStay(other)
-                                       : listener->OnTriggerExit(other);
-            } else {
-                phase == Phase::Enter  ? listener->OnCollisionEnter(collision)
-                : phase == Phase::Stay ? listener->OnCollisionStay(collision)
-                                       : listener->OnCollisionExit(collision);
-            }
-        }
-    }
-
-    void ReportTouches() {
-        std::map<PairKey, TouchingPair> now = CollectTouches();
-        std::vector<std::pair<TouchingPair, Phase>> events;
-        for (const auto& [key, touch] : now) {
-            events.emplace_back(touch, touching.contains(key) ? Phase::Stay : Phase::Enter);
-        }
-        for (const auto& [key, touch] : touching) {
-            if (!now.contains(key)) {
-                TouchingPair parted = touch;
-                parted.contacts.clear();
-                parted.impulse = glm::vec3(0.0f);
-                events.emplace_back(std::move(parted), Phase::Exit);
-            }
-        }
-        touching = std::move(now);
-        for (const auto& [touch, phase] : events) {
-            Deliver(touch, phase, true);
-            Deliver(touch, phase, false);
-        }
     }
 
     // Queries.
@@ -767,16 +643,16 @@ void PhysicsWorld3D::SyncTransforms() {
 void PhysicsWorld3D::FixedStep(float seconds) {
     // Without bodies nothing moves and nothing touches (contacts need a body on one side); ray
     // casts bring the colliders up to date themselves.
-    if (_impl->bodies.empty() && _impl->touching.empty()) {
+    if (_impl->registry.Bodies().empty() && !_impl->registry.IsAnyTouching()) {
         return;
     }
     _impl->Sync();
     _impl->Step(seconds);
-    _impl->ReportTouches();
+    _impl->registry.Report(_impl->CollectTouches());
 }
 
 void PhysicsWorld3D::Add(Collider& collider) {
-    _impl->AddCollider(collider);
+    _impl->registry.AddCollider(collider);
     _impl->Sync();
 }
 
