@@ -100,9 +100,17 @@ std::unique_ptr<GameSession> GameSession::Create(const LaunchOptions& options, s
     config.logFile = dataDir / LogFileName;
     engine::Log settingsLog;
     config.settings.LoadDefaults(engine::Application::AssetPath("settings.json"), settingsLog);
-    config.settings.ApplyEnvironment();
+    config.settings.Declare("version", engine::Settings::Kind::Text);
+    config.settings.Declare("language", engine::Settings::Kind::Text);
+    if (std::optional<std::string> fault = config.settings.ApplyEnvironment()) {
+        error = *fault;
+        return nullptr;
+    }
     for (const std::string& assignment : options.settingOverrides) {
-        config.settings.ParseOverride(assignment);
+        if (std::optional<std::string> fault = config.settings.ParseOverride(assignment)) {
+            error = *fault;
+            return nullptr;
+        }
     }
     session->_frameSeconds = 1.0f / static_cast<float>(options.fps);
     if (adjust) {

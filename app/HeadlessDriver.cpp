@@ -26,6 +26,9 @@ HeadlessDriver::Arguments Split(const std::string& text) {
     return arguments;
 }
 
+// The longest `wait` or `frames` a script may ask for: a year of game time.
+constexpr double MaxGameSeconds = 365.0 * 24.0 * 3600.0;
+
 std::optional<double> ParseNumber(const std::string& text) {
     double value = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -133,17 +136,20 @@ void HeadlessDriver::Quit() {
 
 void HeadlessDriver::RegisterBuiltins() {
     Register("frames", [this](const Arguments& a, std::ostream&) -> std::optional<std::string> {
+        const double most = MaxGameSeconds * std::round(1.0 / _session.GetFrameSeconds());
         const std::optional<double> count = a.words.size() == 1 ? ParseNumber(a.words[0]) : std::nullopt;
-        if (!count || *count < 0) {
-            return "frames wants a number of frames";
+        if (!count || *count < 0 || *count > most || *count != std::floor(*count)) {
+            return "frames wants a whole number from 0 to " + std::to_string(std::lround(most)) +
+                   " (a year of game time)";
         }
         RunFrames(static_cast<long>(*count));
         return std::nullopt;
     });
     Register("wait", [this](const Arguments& a, std::ostream&) -> std::optional<std::string> {
         const std::optional<double> seconds = a.words.size() == 1 ? ParseNumber(a.words[0]) : std::nullopt;
-        if (!seconds || *seconds < 0) {
-            return "wait wants a number of seconds";
+        if (!seconds || *seconds < 0 || *seconds > MaxGameSeconds) {
+            return "wait wants a number of seconds from 0 to " + std::to_string(std::lround(MaxGameSeconds)) +
+                   " (a year)";
         }
         RunFrames(std::lround(*seconds / _session.GetFrameSeconds()));
         return std::nullopt;

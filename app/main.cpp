@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -13,8 +14,9 @@ int RunHeadless(app::GameSession& session, const std::string& scriptPath) {
     if (scriptPath == "-") {
         return driver.Run(std::cin);
     }
+    std::error_code folder;
     std::ifstream script(scriptPath);
-    if (!script) {
+    if (!script || std::filesystem::is_directory(scriptPath, folder)) {
         std::cerr << "error: cannot read script " << scriptPath << '\n';
         return 2;
     }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <sys/wait.h>
 
 #include "support/DriverRun.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -118,6 +122,72 @@ TEST(HeadlessDriver, BadOptionsAreRefused) {
     EXPECT_EQ(RunScript(dir, "", "--clock yesterday").exitCode, 2);
     EXPECT_EQ(RunScript(dir, "", "--utc-offset 5").exitCode, 2);
     EXPECT_EQ(RunScript(dir, "", "--fps 0").exitCode, 2);
+}
+
+} // namespace
+
+namespace {
+
+struct RefusedInput {
+    const char* label;
+    const char* script;
+    const char* options;
+    const char* error; // what standard error says
+};
+
+// A line or an option the driver cannot carry out is an error with exit code 2, never a run that
+// does nothing (or runs for hours) and says it went well.
+const RefusedInput RefusedInputs[] = {
+    {"WaitPastAYear", "wait 1e19\n", "", "wait wants a number of seconds from 0 to 31536000"},
+    {"WaitHuge", "wait 1e300\n", "", "wait wants a number of seconds from 0 to 31536000"},
+    {"WaitBackwards", "wait -1\n", "", "wait wants a number of seconds"},
+    {"FramesPastAYear", "frames 1e19\n", "", "frames wants a whole number from 0 to 1892160000"},
+    {"FramesForHours", "frames 99999999999\n", "", "frames wants a whole number"},
+    {"FramesInPart", "frames 2.5\n", "", "frames wants a whole number"},
+    {"UnknownSetting", "quit\n", "--set nosuch=1", "--set nosuch: no such setting"},
+    {"FlagNotANumber", "quit\n", "--set dev_mode=maybe", "--set dev_mode: \"maybe\" is not a whole number"},
+    {"TimeoutNotANumber", "quit\n", "--set http_timeout_seconds=nan",
+     "--set http_timeout_seconds: \"nan\" is not a number"},
+};
+
+class DriverRefuses : public ::testing::TestWithParam<RefusedInput> {};
+
+TEST_P(DriverRefuses, WhatItCannotDoWithAnErrorAndExitCodeTwo) {
+    const RefusedInput& c = GetParam();
+    const testing_support::TempDir dir;
+    const testing_support::DriverRun run = testing_support::RunScript(dir, c.script, c.options);
+    EXPECT_EQ(run.exitCode, 2);
+    std::ifstream errors(dir.Path() / "errors.txt");
+    const std::string said((std::istreambuf_iterator<char>(errors)), std::istreambuf_iterator<char>());
+    EXPECT_NE(said.find(c.error), std::string::npos) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DriverRefuses, ::testing::ValuesIn(RefusedInputs),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(DriverAccepts, AClockSetBackAndTheLimitsThemselves) {
+    const testing_support::TempDir dir;
+    const testing_support::DriverRun run = testing_support::RunScript(
+        dir, "background -3600\nwait 0\nframes 0\nscene\nquit\n", "--set dev_mode=1 --set language=fr-FR");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "scn_splash\n");
+}
+
+TEST(DriverRefuses, AScriptThatIsAFolder) {
+    const testing_support::TempDir dir;
+    const int exitCode = std::system((std::string(POMBLE_EXECUTABLE) + " --headless --data-dir " +
+                                      (dir.Path() / "data").string() + " --script / 2>/dev/null")
+                                         .c_str());
+    EXPECT_EQ(WEXITSTATUS(exitCode), 2);
+}
+
+TEST(DriverRefuses, ASettingFromTheEnvironmentThatDoesNotRead) {
+    const testing_support::TempDir dir;
+    const int exitCode =
+        std::system(("echo quit | POMBLE_DEV_MODE=maybe " + std::string(POMBLE_EXECUTABLE) +
+                     " --headless --data-dir " + (dir.Path() / "data").string() + " --script - 2>/dev/null")
+                        .c_str());
+    EXPECT_EQ(WEXITSTATUS(exitCode), 2);
 }
 
 } // namespace
