@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "support/DriverRun.h"
 #include "support/ScopedEnvironment.h"
@@ -17,6 +19,11 @@ using testing_support::TempDir;
 TEST(Quit, AHangingNameLookupDoesNotHoldTheExit) {
     TempDir dir;
     const ScopedEnvironment preload("LD_PRELOAD", POMBLE_HANGING_RESOLVER);
+    // Under AddressSanitizer the preloaded library comes before the sanitizer's runtime.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string sanitizerOptions =
+        (sanitizer != nullptr ? std::string(sanitizer) + ":" : std::string()) + "verify_asan_link_order=0";
+    const ScopedEnvironment linkOrder("ASAN_OPTIONS", sanitizerOptions.c_str());
     const ScopedEnvironment mark("HANGING_RESOLVER_MARK", (dir / "looked-up").c_str());
     const auto started = std::chrono::steady_clock::now();
     const testing_support::DriverRun run =
