@@ -34,12 +34,6 @@ float MotionTime(const AnimatorState& state, double normalizedTime) {
     return static_cast<float>(std::clamp(normalizedTime, 0.0, 1.0));
 }
 
-glm::quat SampleRotation(const MotionCurve& curve, float time) {
-    const MotionCurve::Segment segment = curve.Find(time);
-    return glm::slerp(Transform::EulerToQuat(segment.from->value), Transform::EulerToQuat(segment.to->value),
-                      segment.fraction);
-}
-
 } // namespace
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
@@ -337,7 +331,7 @@ void Animator::ApplyMotion() {
         const auto rotationOf = [&](const AnimatorState& state, const Playback& at) {
             return state.rotation.IsEmpty()
                        ? restRotation
-                       : SampleRotation(state.rotation, MotionTime(state, NormalizedTime(layer, at)));
+                       : state.rotation.SampleRotation(MotionTime(state, NormalizedTime(layer, at)));
         };
         position = positionOf(current, playback.current);
         rotation = rotationOf(current, playback.current);

@@ -4,6 +4,8 @@
 #include <cassert>
 #include <glm/common.hpp>
 
+#include "engine/core/Transform.h"
+
 namespace engine {
 
 void MotionCurve::AddKey(float normalizedTime, const glm::vec3& value) {
@@ -11,9 +13,10 @@ void MotionCurve::AddKey(float normalizedTime, const glm::vec3& value) {
                                         [](const Key& key, float time) { return key.time < time; });
     if (after != _keys.end() && after->time == normalizedTime) {
         after->value = value;
+        after->orientation = Transform::EulerToQuat(value);
         return;
     }
-    _keys.insert(after, Key{normalizedTime, value});
+    _keys.insert(after, Key{normalizedTime, value, Transform::EulerToQuat(value)});
 }
 
 MotionCurve::Segment MotionCurve::Find(float normalizedTime) const {
@@ -33,6 +36,11 @@ MotionCurve::Segment MotionCurve::Find(float normalizedTime) const {
 glm::vec3 MotionCurve::Sample(float normalizedTime) const {
     const Segment segment = Find(normalizedTime);
     return glm::mix(segment.from->value, segment.to->value, segment.fraction);
+}
+
+glm::quat MotionCurve::SampleRotation(float normalizedTime) const {
+    const Segment segment = Find(normalizedTime);
+    return glm::slerp(segment.from->orientation, segment.to->orientation, segment.fraction);
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -12,6 +13,8 @@ public:
     struct Key {
         float time = 0.0f;
         glm::vec3 value{0.0f};
+        // The value read as Euler angles in degrees, worked out once for rotation curves.
+        glm::quat orientation{1.0f, 0.0f, 0.0f, 0.0f};
     };
     // The two keys around a time and how far between them it lies (0 at `from`, 1 at `to`).
     struct Segment {
@@ -28,6 +31,8 @@ public:
     // Only on a curve with keys.
     Segment Find(float normalizedTime) const;
     glm::vec3 Sample(float normalizedTime) const;
+    // The keys taken as Euler angles (degrees), blended along the shorter arc.
+    glm::quat SampleRotation(float normalizedTime) const;
 
 private:
     std::vector<Key> _keys;

@@ -263,4 +263,19 @@ TEST(AnimatorLayers, EachLayerPlaysItsOwnStates) {
     EXPECT_FALSE(animator.Play("blink", 0)) << "layer 0 has no such state";
 }
 
+TEST(AnimatorMotion, RotationKeysTurnTheObjectAlongTheShorterArc) {
+    AnimTestApp test;
+    auto& animator = test.object.AddComponent<engine::Animator>();
+    animator.SetController(engine::AnimatorController::Parse(
+        R"({"states": [{"name": "turn", "length": 1,
+             "motion": {"rotation": [{"time": 0, "value": [0, 0, 0]}, {"time": 1, "value": [0, 90, 0]}]}}]})",
+        "turner", test.app.GetLog()));
+    test.RunSeconds(0.5f);
+    EXPECT_NEAR(engine::Transform::QuatToEuler(test.object.GetTransform().GetLocalRotation()).y, 45.0f,
+                1e-3f);
+    test.RunSeconds(1.0f);
+    EXPECT_NEAR(engine::Transform::QuatToEuler(test.object.GetTransform().GetLocalRotation()).y, 90.0f,
+                1e-3f);
+}
+
 } // namespace
