@@ -34,6 +34,24 @@ float MotionTime(const AnimatorState& state, double normalizedTime) {
     return static_cast<float>(std::clamp(normalizedTime, 0.0, 1.0));
 }
 
+std::vector<std::vector<const AnimatorTransition*>> ExitsByState(const AnimatorController::Layer& table) {
+    std::vector<std::vector<const AnimatorTransition*>> exits(table.states.size());
+    for (std::size_t state = 0; state < exits.size(); ++state) {
+        for (const bool fromAnyState : {true, false}) {
+            for (const AnimatorTransition& transition : table.transitions) {
+                const bool isAnyState = transition.from == AnimatorTransition::AnyState;
+                const bool restartsItself =
+                    isAnyState && transition.to == static_cast<int>(state) && !transition.canTransitionToSelf;
+                if (isAnyState == fromAnyState &&
+                    (isAnyState || transition.from == static_cast<int>(state)) && !restartsItself) {
+                    exits[state].push_back(&transition);
+                }
+            }
+        }
+    }
+    return exits;
+}
+
 } // namespace
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
@@ -42,6 +60,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     if (_controller) {
         for (const AnimatorController::Layer& layer : _controller->GetLayers()) {
             LayerPlayback playback;
+            playback.table = &layer;
+            playback.exits = ExitsByState(layer);
             playback.current.state = layer.states.empty() ? -1 : layer.defaultState;
             _layers.push_back(playback);
         }
@@ -76,8 +96,7 @@ std::optional<Animator::Resolved> Animator::Resolve(std::string_view state, int 
 }
 
 const AnimatorState& Animator::StateOf(int layer, const Playback& playback) const {
-    return _controller->GetLayers()[static_cast<std::size_t>(layer)]
-        .states[static_cast<std::size_t>(playback.state)];
+    return _layers[static_cast<std::size_t>(layer)].table->states[static_cast<std::size_t>(playback.state)];
 }
 
 double Animator::NormalizedTime(int layer, const Playback& playback) const {
@@ -286,23 +305,17 @@ void Animator::AdvancePlayback(int layer, Playback& playback, float seconds,
 }
 
 void Animator::TakeTransition(int layer) {
-    const AnimatorController::Layer& table = _controller->GetLayers()[static_cast<std::size_t>(layer)];
-    const Playback& current = _layers[static_cast<std::size_t>(layer)].current;
-    // Transitions from any state are looked at first, then those of the current state.
-    for (const bool fromAnyState : {true, false}) {
-        for (const AnimatorTransition& transition : table.transitions) {
-            const bool isAnyState = transition.from == AnimatorTransition::AnyState;
-            if (isAnyState != fromAnyState || (!isAnyState && transition.from != current.state) ||
-                (isAnyState && transition.to == current.state && !transition.canTransitionToSelf) ||
-                (!transition.trigger.empty() && (_triggers.empty() || !IsTriggerSet(transition.trigger))) ||
-                (transition.exitTime && NormalizedTime(layer, current) < *transition.exitTime)) {
-                continue;
-            }
-            ResetTrigger(transition.trigger);
-            const float fadeSeconds = transition.fade * StateOf(layer, current).length;
-            Fade(layer, transition.to, fadeSeconds, 0.0);
-            return;
+    const LayerPlayback& playback = _layers[static_cast<std::size_t>(layer)];
+    const Playback& current = playback.current;
+    for (const AnimatorTransition* transition : playback.exits[static_cast<std::size_t>(current.state)]) {
+        if ((!transition->trigger.empty() && (_triggers.empty() || !IsTriggerSet(transition->trigger))) ||
+            (transition->exitTime && NormalizedTime(layer, current) < *transition->exitTime)) {
+            continue;
         }
+        ResetTrigger(transition->trigger);
+        const float fadeSeconds = transition->fade * StateOf(layer, current).length;
+        Fade(layer, transition->to, fadeSeconds, 0.0);
+        return;
     }
 }
 

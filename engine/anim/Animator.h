@@ -73,6 +73,10 @@ private:
         bool entered = true;  // not yet advanced since it started
     };
     struct LayerPlayback {
+        const AnimatorController::Layer* table = nullptr;
+        // By state, the transitions that may leave it in the order they are tried (those from
+        // any state first), worked out once per table.
+        std::vector<std::vector<const AnimatorTransition*>> exits;
         Playback current;
         std::optional<Playback> next;
         float fadeElapsed = 0.0f;

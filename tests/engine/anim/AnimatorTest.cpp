@@ -263,6 +263,38 @@ TEST(AnimatorLayers, EachLayerPlaysItsOwnStates) {
     EXPECT_FALSE(animator.Play("blink", 0)) << "layer 0 has no such state";
 }
 
+// Which transition leaves a state when several could: those from any state first, then the
+// state's own, each in the table's order; an any-state transition never restarts its own target.
+TEST(AnimatorTransitions, AnyStateFirstThenTheStatesOwnInTableOrder) {
+    struct Case {
+        const char* start;
+        const char* trigger;
+        const char* reached;
+    };
+    AnimTestApp test;
+    auto& animator = test.object.AddComponent<engine::Animator>();
+    animator.SetController(engine::AnimatorController::Parse(
+        R"({"states": [{"name": "a", "length": 1, "loop": true}, {"name": "b", "length": 1, "loop": true},
+                       {"name": "c", "length": 1, "loop": true}, {"name": "d", "length": 1, "loop": true}],
+            "transitions": [{"from": "a", "to": "b", "trigger": "go"},
+                            {"from": "*", "to": "c", "trigger": "go"},
+                            {"from": "a", "to": "d", "trigger": "jump"},
+                            {"from": "a", "to": "b", "trigger": "jump"},
+                            {"from": "*", "to": "a", "trigger": "home"}]})",
+        "ordered", test.app.GetLog()));
+    for (const Case& c : {Case{"a", "go", "c"}, Case{"c", "go", "c"}, Case{"a", "jump", "d"},
+                          Case{"b", "jump", "b"}, Case{"b", "home", "a"}, Case{"a", "home", "a"}}) {
+        animator.Play(c.start, 0, 0.0f);
+        animator.SetTrigger(c.trigger);
+        test.RunFrames(1);
+        EXPECT_EQ(animator.GetCurrentStateInfo().name, c.reached) << c.start << " + " << c.trigger;
+        const bool stayed = std::string(c.start) == c.reached;
+        EXPECT_EQ(animator.GetCurrentStateInfo().normalizedTime > 0.0f, stayed)
+            << c.start << " + " << c.trigger << ": only a transition taken starts its target afresh";
+        animator.ResetTrigger(c.trigger);
+    }
+}
+
 TEST(AnimatorMotion, RotationKeysTurnTheObjectAlongTheShorterArc) {
     AnimTestApp test;
     auto& animator = test.object.AddComponent<engine::Animator>();
