@@ -319,7 +319,21 @@ void Animator::TakeTransition(int layer) {
     }
 }
 
+bool Animator::PlaysMotion() const {
+    return std::any_of(_layers.begin(), _layers.end(), [](const LayerPlayback& playback) {
+        const auto& states = playback.table->states;
+        const auto hasMotion = [&states](const Playback& at) {
+            return at.state >= 0 && states[static_cast<std::size_t>(at.state)].HasMotion();
+        };
+        return hasMotion(playback.current) || (playback.next && hasMotion(*playback.next));
+    });
+}
+
+// Only states with motion keys move the object; without them it is left alone entirely.
 void Animator::ApplyMotion() {
+    if (!_motionApplied && !PlaysMotion()) {
+        return;
+    }
     bool moved = false;
     glm::vec3 position = _motionApplied ? _restPosition : GetTransform().GetLocalPosition();
     glm::quat rotation = _motionApplied ? _restRotation : GetTransform().GetLocalRotation();

@@ -98,6 +98,7 @@ private:
     void AdvancePlayback(int layer, Playback& playback, float seconds,
                          std::vector<std::string>& events) const;
     void TakeTransition(int layer);
+    bool PlaysMotion() const;
     void ApplyMotion();
     void Deliver(const std::vector<std::string>& events);
 
