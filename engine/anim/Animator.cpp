@@ -231,6 +231,13 @@ AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
     return InfoOf(layer, _layers[static_cast<std::size_t>(layer)].current);
 }
 
+std::string_view Animator::GetCurrentStateName(int layer) const {
+    if (layer < 0 || layer >= GetLayerCount() || _layers[static_cast<std::size_t>(layer)].current.state < 0) {
+        return {};
+    }
+    return StateOf(layer, _layers[static_cast<std::size_t>(layer)].current).name;
+}
+
 std::optional<AnimatorStateInfo> Animator::GetNextStateInfo(int layer) const {
     if (!IsInTransition(layer)) {
         return std::nullopt;

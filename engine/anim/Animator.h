@@ -53,6 +53,9 @@ public:
     bool HasState(std::string_view state, int layer = AnyLayer) const;
     // During a cross-fade the current state is still the one being left.
     AnimatorStateInfo GetCurrentStateInfo(int layer = 0) const;
+    // The current state's name alone (empty for none), valid while the table is: for checks made
+    // every frame.
+    std::string_view GetCurrentStateName(int layer = 0) const;
     std::optional<AnimatorStateInfo> GetNextStateInfo(int layer = 0) const;
     bool IsInTransition(int layer = 0) const;
     // Weight of the next state in a cross-fade (0 when none).

@@ -167,11 +167,11 @@ void Bestie::Dance() {
 
 bool Bestie::IsDancing() const {
     return animator != nullptr &&
-           AppManager::instance->GetDanceManager().GetIsBestieDancing(animator->GetCurrentStateInfo().name);
+           AppManager::instance->GetDanceManager().GetIsBestieDancing(animator->GetCurrentStateName());
 }
 
 bool Bestie::IsInState(std::string_view state) const {
-    return animator != nullptr && animator->GetCurrentStateInfo().IsName(state);
+    return animator != nullptr && animator->GetCurrentStateName() == state;
 }
 
 void Bestie::ShowModel(bool shown) {

@@ -310,4 +310,11 @@ TEST(AnimatorMotion, RotationKeysTurnTheObjectAlongTheShorterArc) {
                 1e-3f);
 }
 
+TEST_F(AnimatorTest, TheCurrentStatesNameAloneMatchesItsInfo) {
+    EXPECT_EQ(animator.GetCurrentStateName(), "idle");
+    animator.CrossFade("asleep", 0.5f);
+    EXPECT_EQ(animator.GetCurrentStateName(), "idle") << "the state being left, during a fade";
+    EXPECT_EQ(animator.GetCurrentStateName(3), "") << "no such layer";
+}
+
 } // namespace
