@@ -2,11 +2,33 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <glm/common.hpp>
+#include <glm/gtc/constants.hpp>
 
 #include "engine/core/Transform.h"
 
 namespace engine {
+namespace {
+
+// What glm::slerp works out from its two ends before it blends.
+MotionCurve::Arc ArcBetween(const glm::quat& from, const glm::quat& next) {
+    MotionCurve::Arc arc;
+    arc.to = next;
+    float cosAngle = glm::dot(from, next);
+    if (cosAngle < 0.0f) {
+        arc.to = -next;
+        cosAngle = -cosAngle;
+    }
+    arc.linear = cosAngle > 1.0f - glm::epsilon<float>();
+    if (!arc.linear) {
+        arc.angle = std::acos(cosAngle);
+        arc.sinAngle = std::sin(arc.angle);
+    }
+    return arc;
+}
+
+} // namespace
 
 void MotionCurve::AddKey(float normalizedTime, const glm::vec3& value) {
     const auto after = std::lower_bound(_keys.begin(), _keys.end(), normalizedTime,
@@ -14,9 +36,12 @@ void MotionCurve::AddKey(float normalizedTime, const glm::vec3& value) {
     if (after != _keys.end() && after->time == normalizedTime) {
         after->value = value;
         after->orientation = Transform::EulerToQuat(value);
-        return;
+    } else {
+        _keys.insert(after, Key{normalizedTime, value, Transform::EulerToQuat(value), {}});
     }
-    _keys.insert(after, Key{normalizedTime, value, Transform::EulerToQuat(value)});
+    for (std::size_t i = 0; i + 1 < _keys.size(); ++i) {
+        _keys[i].toNext = ArcBetween(_keys[i].orientation, _keys[i + 1].orientation);
+    }
 }
 
 MotionCurve::Segment MotionCurve::Find(float normalizedTime) const {
@@ -38,9 +63,20 @@ glm::vec3 MotionCurve::Sample(float normalizedTime) const {
     return glm::mix(segment.from->value, segment.to->value, segment.fraction);
 }
 
+// The same blend as glm::slerp, from the arc worked out when the keys were added.
 glm::quat MotionCurve::SampleRotation(float normalizedTime) const {
     const Segment segment = Find(normalizedTime);
-    return glm::slerp(segment.from->orientation, segment.to->orientation, segment.fraction);
+    const glm::quat& from = segment.from->orientation;
+    if (segment.from == segment.to) {
+        return from;
+    }
+    const Arc& arc = segment.from->toNext;
+    const float a = segment.fraction;
+    if (arc.linear) {
+        return glm::quat(glm::mix(from.w, arc.to.w, a), glm::mix(from.x, arc.to.x, a),
+                         glm::mix(from.y, arc.to.y, a), glm::mix(from.z, arc.to.z, a));
+    }
+    return (std::sin((1.0f - a) * arc.angle) * from + std::sin(a * arc.angle) * arc.to) / arc.sinAngle;
 }
 
 } // namespace engine

@@ -10,11 +10,20 @@ namespace engine {
 // between keys and held at the first and last key outside them.
 class MotionCurve {
 public:
+    // The turn from one key's orientation to the next key's along the shorter arc, worked out
+    // once so that sampling a rotation takes no inverse cosine.
+    struct Arc {
+        glm::quat to{1.0f, 0.0f, 0.0f, 0.0f}; // the next orientation, negated when that is shorter
+        float angle = 0.0f;
+        float sinAngle = 0.0f;
+        bool linear = true; // too small a turn to divide by its sine: blended component-wise
+    };
     struct Key {
         float time = 0.0f;
         glm::vec3 value{0.0f};
-        // The value read as Euler angles in degrees, worked out once for rotation curves.
+        // The value read as Euler angles in degrees, for rotation curves.
         glm::quat orientation{1.0f, 0.0f, 0.0f, 0.0f};
+        Arc toNext;
     };
     // The two keys around a time and how far between them it lies (0 at `from`, 1 at `to`).
     struct Segment {
