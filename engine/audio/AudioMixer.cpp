@@ -5,7 +5,15 @@
 namespace engine {
 
 void AudioMixer::SetFloat(std::string_view parameter, float decibels) {
-    _parameters.insert_or_assign(std::string(parameter), decibels);
+    const auto found = _parameters.find(parameter);
+    if (found == _parameters.end()) {
+        _parameters.emplace(std::string(parameter), decibels);
+    } else if (found->second != decibels) {
+        found->second = decibels;
+    } else {
+        return;
+    }
+    ++_changes;
 }
 
 float AudioMixer::GetFloat(std::string_view parameter) const {

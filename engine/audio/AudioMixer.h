@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -19,9 +20,12 @@ public:
     float GetGain(std::string_view parameter) const { return DecibelsToGain(GetFloat(parameter)); }
 
     static float DecibelsToGain(float decibels);
+    // Grows whenever a parameter takes a new value.
+    std::uint64_t GetChangeCount() const { return _changes; }
 
 private:
     std::map<std::string, float, std::less<>> _parameters;
+    std::uint64_t _changes = 0;
 };
 
 } // namespace engine

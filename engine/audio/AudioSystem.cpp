@@ -78,9 +78,13 @@ bool AudioSystem::IsPlaying(VoiceId voice) const {
 
 void AudioSystem::EndFrame() {
     _backend->Advance(_time.UnscaledDeltaTime());
+    const bool mixerChanged = _mixer.GetChangeCount() != _mixerChangesApplied;
+    _mixerChangesApplied = _mixer.GetChangeCount();
     for (auto it = _voices.begin(); it != _voices.end();) {
         if (_backend->IsPlaying(it->first)) {
-            _backend->SetGain(it->first, GainOf(it->second));
+            if (mixerChanged) {
+                _backend->SetGain(it->first, GainOf(it->second));
+            }
             ++it;
         } else {
             it = _voices.erase(it);

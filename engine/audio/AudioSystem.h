@@ -17,8 +17,9 @@ class Log;
 class Time;
 
 // The game's sound: the mixer, the clips loaded so far, and the voices playing on the backend.
-// A voice's loudness is its source's volume times its mixer parameter, kept up to date every
-// frame so that switching a channel off silences what already plays.
+// A voice's loudness is its source's volume times its mixer parameter, brought up to date at the
+// end of a frame in which the mixer changed, so that switching a channel off silences what
+// already plays.
 class AudioSystem final : public FrameSystem {
 public:
     using VoiceId = AudioBackend::VoiceId;
@@ -60,6 +61,7 @@ private:
     std::unique_ptr<AudioBackend> _backend;
     std::map<std::string, AudioClipPtr, std::less<>> _clips;
     std::map<VoiceId, Routing> _voices;
+    std::uint64_t _mixerChangesApplied = 0;
 };
 
 } // namespace engine
