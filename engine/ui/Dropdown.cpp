@@ -6,7 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 
@@ -72,7 +74,9 @@ void Dropdown::Show() {
     _blocker = &blocker.GetGameObject();
 
     const Rect below = own->GetScreenRect();
-    const float height = itemHeight * static_cast<float>(options.size()) + 20.0f;
+    const int count = static_cast<int>(options.size());
+    const int shown = maxVisibleItems > 0 ? std::min(maxVisibleItems, count) : count;
+    const float height = itemHeight * static_cast<float>(shown) + 20.0f;
     RectTransform& list = UiFactory::CreateUiObject(scenes, GetGameObject().GetName() + "List", root);
     list.Place({0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 1.0f}, {below.x, below.y}, {below.width, height});
     Image& panel = list.GetGameObject().AddComponent<Image>();
@@ -80,16 +84,34 @@ void Dropdown::Show() {
     panel.type = Image::Type::Sliced;
     panel.sliceBorder = glm::vec4(40.0f);
     _list = &list.GetGameObject();
+    GameObject& itemParent = shown < count ? AddScrollingContent(*_list, height) : *_list;
     _items.clear();
-    for (int i = 0; i < static_cast<int>(options.size()); ++i) {
-        _items.push_back(&AddItem(*_list, i));
+    for (int i = 0; i < count; ++i) {
+        _items.push_back(&AddItem(itemParent, i));
+    }
+    if (auto* scroll = _list->GetComponent<ScrollRect>()) {
+        const float hidden = itemHeight * static_cast<float>(count - shown);
+        const float chosenTop = itemHeight * static_cast<float>(_value);
+        scroll->SetNormalizedPosition({0.0f, 1.0f - std::min(chosenTop / hidden, 1.0f)});
     }
 }
 
-GameObject& Dropdown::AddItem(GameObject& list, int index) {
+GameObject& Dropdown::AddScrollingContent(GameObject& list, float visibleHeight) {
+    list.AddComponent<RectMask>();
+    ScrollRect& scroll = list.AddComponent<ScrollRect>();
+    RectTransform& content = UiFactory::CreateUiObject(
+        GetGameObject().GetSceneManager(), GetGameObject().GetName() + "Content", &list.GetTransform());
+    const float height = itemHeight * static_cast<float>(options.size()) + 20.0f;
+    content.Place({0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f},
+                  {0.0f, std::max(height, visibleHeight)});
+    scroll.content = &content;
+    return content.GetGameObject();
+}
+
+GameObject& Dropdown::AddItem(GameObject& parent, int index) {
     SceneManager& scenes = GetGameObject().GetSceneManager();
     RectTransform& item = UiFactory::CreateUiObject(
-        scenes, GetGameObject().GetName() + "Item" + std::to_string(index), &list.GetTransform());
+        scenes, GetGameObject().GetName() + "Item" + std::to_string(index), &parent.GetTransform());
     item.Place({0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f},
                {0.0f, -10.0f - itemHeight * static_cast<float>(index)}, {-20.0f, itemHeight});
     Image& background = item.GetGameObject().AddComponent<Image>();

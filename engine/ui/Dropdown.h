@@ -21,6 +21,8 @@ public:
     std::string itemSprite = "ui/list_item";
     float itemHeight = 110.0f;
     int fontSize = 44;
+    // A longer list scrolls, opened at the chosen option; 0 shows every option at once.
+    int maxVisibleItems = 0;
     UiEvent<int> onValueChanged;
 
     int GetValue() const { return _value; }
@@ -39,7 +41,9 @@ public:
 private:
     void RefreshCaption();
     void Choose(int value, bool notify);
-    GameObject& AddItem(GameObject& list, int index);
+    GameObject& AddItem(GameObject& parent, int index);
+    // The list's scrolling content, sized for every option, scrolled to the chosen one.
+    GameObject& AddScrollingContent(GameObject& list, float visibleHeight);
 
     int _value = 0;
     Handle<GameObject> _list;

@@ -259,6 +259,9 @@ void ReadDropdown(GameObject& object, ScreenFields& fields) {
     if (const auto size = fields.Int("fontSize")) {
         dropdown.fontSize = *size;
     }
+    if (const auto count = fields.Int("maxVisibleItems")) {
+        dropdown.maxVisibleItems = *count;
+    }
     fields.LinkTo("caption",
                   [&dropdown](GameObject& target) { dropdown.captionText = target.GetComponent<Text>(); });
 }
