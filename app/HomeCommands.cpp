@@ -1,5 +1,8 @@
 #include "app/HomeCommands.h"
 
+#include <string>
+#include <vector>
+
 #include "app/HeadlessDriver.h"
 #include "game/Misc/AppManager.h"
 #include "game/Scenes/SceneNames.h"
@@ -15,16 +18,25 @@ void RegisterHomeCommands(HeadlessDriver& driver) {
             const game::UIManager* home =
                 game::AppManager::instance != nullptr ? game::AppManager::instance->GetUIManager() : nullptr;
             const bool inHome = app.GetSceneManager().GetActiveSceneName() == game::SceneNames::Master;
-            if (!inHome || home == nullptr || home->GetCurrentMainScreenName().empty()) {
+            // The first run shows its questions before any room.
+            std::vector<std::string> shown;
+            if (inHome && home != nullptr) {
+                for (const std::string* name :
+                     {&home->GetCurrentMainScreenName(), &home->GetCurrentAdditionalScreenName()}) {
+                    if (!name->empty()) {
+                        shown.push_back(*name);
+                    }
+                }
+                for (const std::string& popUp : home->GetOpenPopUpNames()) {
+                    shown.push_back(popUp);
+                }
+            }
+            if (shown.empty()) {
                 out << "none\n";
                 return std::nullopt;
             }
-            out << home->GetCurrentMainScreenName();
-            if (!home->GetCurrentAdditionalScreenName().empty()) {
-                out << ' ' << home->GetCurrentAdditionalScreenName();
-            }
-            for (const std::string& popUp : home->GetOpenPopUpNames()) {
-                out << ' ' << popUp;
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                out << (i > 0 ? " " : "") << shown[i];
             }
             out << '\n';
             return std::nullopt;

@@ -141,10 +141,16 @@ void AnalyticsManager::TrackEvent(const std::string& category, const std::string
     Call(opening, true);
 }
 
+void AnalyticsManager::OnConsentGiven() {
+    if (!_initSent) {
+        SendInit();
+    }
+}
+
 void AnalyticsManager::SendInit() {
-    Call("{\"platform\":\"" + platform + "\", \"os_version\":\"" + os_version + "\", \"sdk_version\":\"" +
-             sdk_version + "\"}",
-         false);
+    _initSent = Call("{\"platform\":\"" + platform + "\", \"os_version\":\"" + os_version +
+                         "\", \"sdk_version\":\"" + sdk_version + "\"}",
+                     false);
 }
 
 void AnalyticsManager::TrackSessionStarted() {
@@ -166,9 +172,9 @@ std::string AnalyticsManager::CommonPart() const {
            device + "\"}]";
 }
 
-void AnalyticsManager::Call(const std::string& json, bool isEventCall) {
-    if (AppManager::devMode || IsSendingRefused()) {
-        return;
+bool AnalyticsManager::Call(const std::string& json, bool isEventCall) {
+    if (AppManager::devMode || !MaySend()) {
+        return false;
     }
     const std::string url =
         api + "/v" + std::to_string(v) + "/" + gameKey + (isEventCall ? "/events" : "/init");
@@ -179,18 +185,29 @@ void AnalyticsManager::Call(const std::string& json, bool isEventCall) {
     std::string signature = engine::Base64Encode(engine::HmacSha256(secretKey, body));
     _http->Post(url, body, {{"Content-Type", "application/json"}, {"Authorization", std::move(signature)}},
                 [this](const engine::HttpClient::Response& response) { OnAnswer(response); });
+    return true;
 }
 
-// A child's play data goes out only while the player has not said no to it.
-bool AnalyticsManager::IsSendingRefused() {
-    if (App().GetStore().GetString(Constants::GDPR) != "false") {
+// A child's play data goes out only once the player has said yes to it: events from before the
+// answer are dropped, not kept for later.
+bool AnalyticsManager::MaySend() {
+    const engine::Store& store = App().GetStore();
+    if (!store.HasKey(Constants::GDPR)) {
+        LogOnce(_waitLogged, "[AnalyticsManager] no answer on data collection yet: nothing is sent");
         return false;
     }
-    if (!_refusalLogged) {
-        _refusalLogged = true;
-        App().GetLog().Write("[AnalyticsManager] the player refused data collection: nothing is sent");
+    if (store.GetString(Constants::GDPR) != "true") {
+        LogOnce(_refusalLogged, "[AnalyticsManager] the player refused data collection: nothing is sent");
+        return false;
     }
     return true;
+}
+
+void AnalyticsManager::LogOnce(bool& logged, const char* line) {
+    if (!logged) {
+        logged = true;
+        App().GetLog().Write(line);
+    }
 }
 
 void AnalyticsManager::OnAnswer(const engine::HttpClient::Response& response) {

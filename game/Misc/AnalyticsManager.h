@@ -11,8 +11,8 @@ namespace game {
 // sent at once: no queue, no retry. A start announces itself with an init request; the
 // service's answer carries its clock, from which every later event is stamped.
 //
-// Nothing is sent from a developer build, nor while the player has refused data collection on
-// the consent popup.
+// Nothing is sent from a developer build, nor before the player has said yes to data collection
+// on the consent popup, nor after a no. The start's init waits for the yes.
 class AnalyticsManager final : public engine::Component {
 public:
     void Awake() override;
@@ -34,6 +34,9 @@ public:
     void ReportCandyUsed(const std::string& q);
     void ReportDailyRewardCompleted();
 
+    // The player said yes on the consent popup: the init this start held back goes out now.
+    void OnConsentGiven();
+
     // One event of any category; an `attempt_num` of 0 leaves that field out.
     void TrackEvent(const std::string& category, const std::string& event_id, int attempt_num);
 
@@ -50,8 +53,10 @@ private:
     void TrackSessionEnd();
     // An event's body is its opening part followed by this.
     std::string CommonPart() const;
-    void Call(const std::string& json, bool isEventCall);
-    bool IsSendingRefused();
+    // False when nothing was sent.
+    bool Call(const std::string& json, bool isEventCall);
+    bool MaySend();
+    void LogOnce(bool& logged, const char* line);
     void OnAnswer(const engine::HttpClient::Response& response);
 
     std::string api;
@@ -69,8 +74,10 @@ private:
     double client_ts = 0.0;
 
     engine::HttpClient* _http = nullptr;
+    bool _initSent = false;
     bool _sessionStartSent = false;
     bool _refusalLogged = false;
+    bool _waitLogged = false;
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/ScreenBinding.h"
 #include "engine/ui/Text.h"
 #include "game/Scenes/BedtimeBuilder.h"
@@ -13,6 +14,8 @@
 #include "game/Scenes/HomeOffersUi.h"
 #include "game/Scenes/LevelWheelBuilder.h"
 #include "game/Scenes/SettingsScreenTemplate.h"
+#include "game/UI/AgePopUp.h"
+#include "game/UI/GdprPopUp.h"
 #include "game/UI/PombleCantDanceHungry.h"
 #include "game/UI/PombleCantDanceTired.h"
 #include "game/UI/SleepMeter.h"
@@ -143,6 +146,24 @@ void BindSettings(const engine::ScreenBinding& screen, UIManager& ui) {
     }
 }
 
+// The first run's questions; neither takes the back button.
+void BindOnboarding(const engine::ScreenBinding& screen, UIManager& ui) {
+    if (engine::GameObject* root = screen.Find("gdprPopUp")) {
+        GdprPopUp& consent = root->AddComponent<GdprPopUp>();
+        screen.OnClick("gdprPopUpYes", [&consent] { consent.YesButtonPressed(); });
+        screen.OnClick("gdprPopUpNo", [&consent] { consent.NoButtonPressed(); });
+        ui.gdprPopUp = root;
+        ui.popUps.push_back(root);
+    }
+    if (engine::GameObject* root = screen.Find("agePopUp")) {
+        AgePopUp& age = root->AddComponent<AgePopUp>();
+        age.dropdown = screen.Get<engine::Dropdown>("agePopUpDropdown");
+        screen.OnClick("agePopUpOk", [&age] { age.OkButtonPressed(); });
+        ui.agePopUp = root;
+        ui.popUps.push_back(root);
+    }
+}
+
 } // namespace
 
 void BindHomeUi(engine::SceneManager& scenes, const engine::ScreenBinding& screen, engine::Transform& bedroom,
@@ -156,6 +177,7 @@ void BindHomeUi(engine::SceneManager& scenes, const engine::ScreenBinding& scree
     BindSettings(screen, ui);
     BindPopUps(screen, ui);
     BindHomeOffers(screen, ui);
+    BindOnboarding(screen, ui);
 }
 
 } // namespace game

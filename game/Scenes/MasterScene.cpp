@@ -11,6 +11,7 @@
 #include "game/Scenes/KitchenUi.h"
 #include "game/Scenes/ScreenFiles.h"
 #include "game/UI/BackgroundManager.h"
+#include "game/UI/TutorialManager.h"
 #include "game/UI/UIManager.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void BuildMasterScene(engine::SceneManager& scenes) {
     engine::GameObject& home = scenes.CreateObject("UIManager");
     home.SetTag(UIManager::Tag);
     UIManager& ui = home.AddComponent<UIManager>();
+    home.AddComponent<TutorialManager>();
     FoodUIManager& food = home.AddComponent<FoodUIManager>();
     BackgroundManager& background = home.AddComponent<BackgroundManager>();
     ui.backgroundManager = &background;

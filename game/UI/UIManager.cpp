@@ -26,6 +26,7 @@
 #include "game/UI/OutOfConesRequester.h"
 #include "game/UI/OutOfCurrencyPopUp.h"
 #include "game/UI/SleepMeter.h"
+#include "game/UI/TutorialManager.h"
 #include "game/Utils/Constants.h"
 
 namespace game {
@@ -69,9 +70,13 @@ void UIManager::Awake() {
 }
 
 void UIManager::Start() {
+    tutorialManager = GetGameObject().GetComponent<TutorialManager>();
     if (!IsTutorialCompleted()) {
         // The first-run tutorial drives the home; none of its rooms or buttons show meanwhile.
         DisableAllUI();
+        if (tutorialManager != nullptr) {
+            tutorialManager->startTutorial();
+        }
         return;
     }
     currentActiveScreen = meterPanel;
@@ -79,6 +84,26 @@ void UIManager::Start() {
     MovePombleToSpot(0);
     InstantiateBestie();
     SwitchMainScreen(Hub().GetMeterManager().IsSleeping() ? SleepScreen : HappyScreen);
+    AskForConsentIfUnanswered();
+}
+
+// A player whose first run came before the consent question is asked once, so that the game's
+// analytics, silent until then, may start.
+void UIManager::AskForConsentIfUnanswered() {
+    if (!App().GetStore().HasKey(Constants::GDPR)) {
+        ShowOnboardingQuestion(gdprPopUp);
+    }
+}
+
+void UIManager::ShowOnboardingQuestion(engine::GameObject* popUp) {
+    SetActive(popUp, true);
+}
+
+int UIManager::GetTutorialStep() const {
+    if (IsTutorialCompleted() || tutorialManager == nullptr) {
+        return -1;
+    }
+    return tutorialManager->GetCurrentTutorialStep();
 }
 
 void UIManager::Update() {

@@ -19,6 +19,7 @@ class OutOfConesRequester;
 class OutOfCurrencyPopUp;
 class PombleWibbet;
 class SleepMeter;
+class TutorialManager;
 
 // Runs the home scene: creates the pet and the bestie, switches rooms (the main screens) and
 // overlays (the additional screens), shows each room's buttons, keeps the counters up to date
@@ -52,9 +53,8 @@ public:
     bool GetIsFoodShopScreenActive() const;
     // The popups shown now, by object name, bottom first.
     std::vector<std::string> GetOpenPopUpNames() const;
-    // The first-run tutorial's step, or -1 while no tutorial runs in this scene (the home has no
-    // tutorial yet).
-    int GetTutorialStep() const { return -1; }
+    // The first-run tutorial's step, or -1 once the tutorial is done.
+    int GetTutorialStep() const;
 
     // UI groups
     void DisableSecondaryUIStuff();
@@ -77,6 +77,8 @@ public:
     void DisplayWakeUpPopUp(const std::string& destination);
     void ExitWakeUpPopUp();
     void WakeUpAndSwitchMainScreen();
+    // The consent and age questions take no back button: they wait for an answer.
+    void ShowOnboardingQuestion(engine::GameObject* popUp);
     void ActivateSpeechBubble(const std::string& bubbleType, const std::string& text, bool forceCenter);
     void DeactivateSpeechBubble();
 
@@ -160,6 +162,8 @@ public:
     engine::Handle<engine::GameObject> watchAdForSleepPopup;
     engine::Handle<OutOfCurrencyPopUp> outOfConesPopUp;
     engine::Handle<OutOfCurrencyPopUp> outOfConesPayWithCandyPopUp;
+    engine::Handle<engine::GameObject> gdprPopUp;
+    engine::Handle<engine::GameObject> agePopUp;
 
     // The kitchen's food: the plates' counts and shop buttons, the food shop and its button.
     engine::Handle<engine::GameObject> platesText;
@@ -179,6 +183,7 @@ private:
     void DisplayNewLevelPopUp();
     void FinishDance();
     bool IsTutorialCompleted() const;
+    void AskForConsentIfUnanswered();
     engine::GameObject* OverlayFor(const std::string& screenName) const;
     void ShowKitchenButtons(bool shown);
 
@@ -191,6 +196,7 @@ private:
     bool continueToAR = false;
     std::string wakeUpPopUpDestination;
     engine::Handle<PombleWibbet> pombleWibbet; // the pet component of `pomble`
+    engine::Handle<TutorialManager> tutorialManager;
 
     void LoadMinigame(const std::string& sceneName);
     void StartARMode();

@@ -76,7 +76,7 @@ TEST(DesktopProgram, TheInstalledProgramRunsOnItsInstalledData) {
     nlohmann::json settings = nlohmann::json::parse(Read(settingsFile));
     settings["analytics_url"] = "http://127.0.0.1:1/installed";
     std::ofstream(settingsFile) << settings.dump();
-    std::ofstream(prefix / "script.txt") << "wait 3\nscene\nlog\nquit\n";
+    std::ofstream(prefix / "script.txt") << "wait 3\nscene\nclick gdprPopUpYes\nlog\nquit\n";
     const std::string program = (prefix / "bin/pomble").string();
     const DriverRun run = RunCommand(program + " --headless --data-dir " + (prefix / "data").string() +
                                      " --script " + (prefix / "script.txt").string());

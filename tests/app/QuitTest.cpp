@@ -18,6 +18,9 @@ using testing_support::TempDir;
 // the analytics address is looked up by a resolver that hangs for a minute.
 TEST(Quit, AHangingNameLookupDoesNotHoldTheExit) {
     TempDir dir;
+    // A player who said yes to data collection, so that the start sends its init.
+    ASSERT_EQ(
+        RunScript(dir, "store set GDPR string true\n", "--set analytics_url=http://127.0.0.1:1").exitCode, 0);
     const ScopedEnvironment preload("LD_PRELOAD", POMBLE_HANGING_RESOLVER);
     // Under AddressSanitizer the preloaded library comes before the sanitizer's runtime.
     const char* sanitizer = std::getenv("ASAN_OPTIONS");

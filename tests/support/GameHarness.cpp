@@ -81,6 +81,13 @@ std::string GameHarness::Command(const std::string& line) {
     return _out.str();
 }
 
+void GameHarness::AnswerFirstRunQuestions() {
+    Command("click gdprPopUpYes");
+    RunFrames(10);
+    Command("click agePopUpOk");
+    RunFrames(1);
+}
+
 void GameHarness::Restart(double secondsLater, const std::vector<std::string>& extraSettings) {
     App().Quit();
     const double stoppedAt = Clock().NowUnixPrecise();

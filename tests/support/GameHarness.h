@@ -46,6 +46,8 @@ public:
     void Wait(double seconds);
     // A driver command; returns what it printed. Failing commands fail the test.
     std::string Command(const std::string& line);
+    // Says yes to data collection and gives a birth year: the first run's two questions.
+    void AnswerFirstRunQuestions();
     // Quits (the quit event), then starts again on the same store `secondsLater` on the clock.
     void Restart(double secondsLater, const std::vector<std::string>& extraSettings = {});
     // Drops the running game without the quit event, as if the process died.

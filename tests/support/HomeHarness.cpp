@@ -4,10 +4,12 @@
 
 namespace testing_support {
 
-// `storeSetup` holds driver lines ("store set SleepMeter int 10") applied before the restart.
+// A player past the first run, who answered its questions. `storeSetup` holds driver lines
+// ("store set SleepMeter int 10") applied before the restart.
 HomeHarness::HomeHarness(std::vector<std::string> storeSetup, Options options)
     : GameHarness(std::move(options)) {
     Command("store set TutorialCompleted string true");
+    Command("store set GDPR string true");
     for (const std::string& line : storeSetup) {
         Command(line);
     }

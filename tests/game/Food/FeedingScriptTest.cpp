@@ -40,7 +40,7 @@ std::string At(const char* command, Centre point) {
 TEST(FeedingScript, BuysFoodAndFeedsItFromAPlateToThePetsMouth) {
     TempDir dir;
     const DriverRun setUp =
-        RunScript(dir, "store set TutorialCompleted string true\nquit\n", "--clock \"2026-03-07 18:00:00\"");
+        RunScript(dir, "store set TutorialCompleted string true\nstore set GDPR string true\nquit\n", "--clock \"2026-03-07 18:00:00\"");
     ASSERT_EQ(setUp.exitCode, 0);
     const DriverRun shopping =
         RunScript(dir,

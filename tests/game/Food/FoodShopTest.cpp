@@ -188,6 +188,7 @@ TEST(FoodShop, APurchasePaidAnotherWayAddsThePortionWithoutACharge) {
 TEST(FoodShopTutorial, OnlyTheFirstFoodIsOfferedAndItIsFree) {
     testing_support::GameHarness game(WithoutAds());
     game.Wait(3.0);
+    game.AnswerFirstRunQuestions();
     game::UIManager& home = *game::AppManager::instance->GetUIManager();
     game::FoodUIManager& food = *home.GetGameObject().GetComponent<game::FoodUIManager>();
     food.DisableFoodUIButtons();

@@ -12,8 +12,11 @@ namespace {
 
 using testing_support::AnalyticsCollector;
 
-// A night away after the tutorial: the sleep XP makes level 2.
-constexpr const char* Script = "settle\n"
+// A player who says yes to data collection, then a night away after the tutorial: the sleep XP
+// makes level 2.
+constexpr const char* Script = "wait 3\n"
+                               "click gdprPopUpYes\n"
+                               "settle\n"
                                "store set TutorialCompleted string true\n"
                                "background 36000\n"
                                "settle\n"
@@ -96,8 +99,8 @@ TEST(AnalyticsDriver, ReportsAPlayedNightToACollectorAndCarriesOnWithoutOne) {
     AnalyticsCollector collector;
     const DriverRun served = RunDriver(collector);
     ASSERT_EQ(served.exitCode, 0);
-    ASSERT_FALSE(served.answers.empty());
-    EXPECT_EQ(served.answers[0], "2") << "level 2 after the night";
+    ASSERT_GE(served.answers.size(), 2u);
+    EXPECT_EQ(served.answers[1], "2") << "level 2 after the night";
 
     const auto requests = collector.Requests();
     ASSERT_EQ(requests.size(), 4u);

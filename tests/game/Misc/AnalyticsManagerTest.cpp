@@ -46,6 +46,13 @@ protected:
         options.settings = collector.GameSettings();
         options.settings.insert(options.settings.end(), extraSettings.begin(), extraSettings.end());
         game = std::make_unique<GameHarness>(options);
+        SayYes();
+    }
+
+    // What the consent popup does on "yes".
+    void SayYes() {
+        game->Command("store set GDPR string true");
+        Client().OnConsentGiven();
     }
 
     engine::HttpClient& Http() { return *game->App().GetSystem<engine::HttpClient>(); }

@@ -222,6 +222,7 @@ TEST(Costumes, PurchaseWithCandy) {
         } else {
             store.SetInt("Candy", c.candy);
         }
+        store.SetString("GDPR", "true"); // so that the purchase is reported
         game::CostumeManager& costumes = Hub().GetCostumeManager();
         costumes.TryToPurchaseCostume(c.costume);
         const std::string key = "Costume_" + std::to_string(c.costume);

@@ -8,9 +8,10 @@ namespace {
 
 using testing_support::GameHarness;
 
-// A player past the tutorial: a restart keeps the store (an unfinished tutorial wipes it).
+// A player past the first run: a restart keeps the store (an unfinished tutorial wipes it).
 void FinishTutorial(GameHarness& game) {
     game.Store().SetString("TutorialCompleted", "true");
+    game.Store().SetString("GDPR", "true");
     game.Store().Flush();
 }
 

@@ -204,9 +204,9 @@ TEST(UIManager, DuringTheTutorialRoomsDoNotChange) {
     testing_support::GameHarness game;
     game.Wait(3);
     EXPECT_EQ(game.Command("scene"), "scn_master\n");
-    EXPECT_EQ(game.Command("screen"), "none\n");
+    EXPECT_EQ(game.Command("screen"), "gdprPopUp\n") << "the first run's question, no room";
     Home().SwitchMainScreen("HungerScreen");
-    EXPECT_EQ(game.Command("screen"), "none\n");
+    EXPECT_EQ(game.Command("screen"), "gdprPopUp\n");
     EXPECT_EQ(game.Command("active sleepMeter"), "false\n");
 }
 
