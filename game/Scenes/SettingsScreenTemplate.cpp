@@ -37,6 +37,7 @@ void SettingsScreenTemplate::Bind(engine::GameObject& root) {
         BindSwitch(screen, "notificationsToggle", [&settings] { settings.ToggleNotifications(); });
     settings.soundToggle = BindSwitch(screen, "soundToggle", [&settings] { settings.ToggleSound(); });
     settings.musicToggle = BindSwitch(screen, "musicToggle", [&settings] { settings.ToggleMusic(); });
+    screen.OnClick("creditsButton", [&settings] { settings.OpenCredits(); });
     screen.OnClick("resetButton", [&settings] { settings.OnResetButtonPressed(); });
     screen.OnClick("unlockButton", [&settings] { settings.OnUnlockAllButtonPressed(); });
     settings.resetButton = screen.Find("resetButton");

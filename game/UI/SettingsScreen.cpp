@@ -5,6 +5,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/Misc/AppManager.h"
+#include "game/Misc/UISoundsPlayer.h"
+#include "game/Scenes/SceneNames.h"
 #include "game/UI/UIManager.h"
 #include "game/Utils/Constants.h"
 
@@ -81,6 +83,11 @@ void SettingsScreen::OnUnlockAllButtonPressed() {
     store.SetInt(Constants::CANDY, UnlockedCurrency);
     store.SetInt(Constants::PLAYER_LEVEL, UnlockedLevel);
     store.Flush();
+}
+
+void SettingsScreen::OpenCredits() {
+    AppManager::instance->GetUISoundsPlayer().ButtonClicked();
+    App().GetSceneManager().LoadScene(SceneNames::Credits);
 }
 
 void SettingsScreen::Close() {

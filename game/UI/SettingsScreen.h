@@ -41,6 +41,8 @@ public:
     void OnUnlockAllButtonPressed();
     // The close button: in the home the screen manager closes the overlay and restores the room.
     void Close();
+    // Leaves the home for the studio's credits page.
+    void OpenCredits();
 
 private:
     using MixerSwitch = void (AppManager::*)(bool);

@@ -118,7 +118,8 @@ TEST(HeadlessDriver, BackClosesTheSettingsAndTheButtonsComeBack) {
     EXPECT_EQ(run.exitCode, 0);
     const std::string roomButtons = "BestieScreenButton\nCustomizationScreenButton\nHappyScreenButton\n"
                                     "HungerScreenButton\nSettingsButton\nSleepScreenButton\n";
-    EXPECT_EQ(run.out, "ok\nSettingsCloseButton\nHappyScreen\n" + roomButtons + "HappyScreen\n");
+    EXPECT_EQ(run.out,
+              "ok\nSettingsCloseButton\ncreditsButton\nHappyScreen\n" + roomButtons + "HappyScreen\n");
 }
 
 TEST(HeadlessDriver, BadOptionsAreRefused) {

@@ -133,4 +133,20 @@ TEST(SettingsScreenTest, ItShowsTheVersionAndClosesWithTheBackKey) {
     EXPECT_EQ(game.Command("active SettingsScreen"), "false\n");
 }
 
+// The studio's credits page opens from the settings, and its one button (or the back key) goes
+// home again.
+TEST(SettingsScreenTest, TheCreditsPageLeadsBackHome) {
+    GameHarness game;
+    OpenSettings(game);
+    EXPECT_EQ(game.Command("click creditsButton"), "ok\n");
+    game.RunFrames(2);
+    EXPECT_EQ(game.Command("scene"), "scn_misc_credits\n");
+    EXPECT_EQ(game.Command("buttons"), "exitButton\n");
+    game.Command("back");
+    game.RunFrames(2);
+    EXPECT_EQ(game.Command("scene"), "scn_master\n");
+    game.Wait(3);
+    EXPECT_EQ(game.Command("screen"), "HappyScreen\n");
+}
+
 } // namespace
