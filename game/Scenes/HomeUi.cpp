@@ -12,6 +12,7 @@
 #include "game/Scenes/GaugesRowBuilder.h"
 #include "game/Scenes/HomeLayout.h"
 #include "game/Scenes/HomeOffersUi.h"
+#include "game/Scenes/LevelScreenBuilder.h"
 #include "game/Scenes/LevelWheelBuilder.h"
 #include "game/Scenes/SettingsScreenTemplate.h"
 #include "game/UI/AgePopUp.h"
@@ -177,6 +178,7 @@ void BindHomeUi(engine::SceneManager& scenes, const engine::ScreenBinding& scree
     BindSettings(screen, ui);
     BindPopUps(screen, ui);
     BindHomeOffers(screen, ui);
+    BindLevelScreen(screen, ui);
     BindOnboarding(screen, ui);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/Characters/Bestie.h"
 #include "game/Characters/PombleWibbet.h"
@@ -23,6 +24,7 @@
 #include "game/Monetization/AdManager.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/UI/BackgroundManager.h"
+#include "game/UI/LevelUIManager.h"
 #include "game/UI/OutOfConesRequester.h"
 #include "game/UI/OutOfCurrencyPopUp.h"
 #include "game/UI/SleepMeter.h"
@@ -131,10 +133,25 @@ void UIManager::UpdateCounters() {
     }
 }
 
-// The level screen comes with its own work; until then the counters show the new balance at once
-// instead of waiting for its gift animation.
+// The level road takes over: it shows the level reached, bursts its present and lets the gifts
+// fly to the counters, which show the new balances only then.
 void UIManager::DisplayNewLevelPopUp() {
-    Hub().GetLevelManager().delayUpdatingCandyIceCream = false;
+    if (levelScreen == nullptr || levelUIManager == nullptr) {
+        Hub().GetLevelManager().delayUpdatingCandyIceCream = false;
+        return;
+    }
+    SetActive(currentActiveScreen, false);
+    DisableMetersAndPombleShop();
+    currentActiveScreen = levelScreen;
+    levelUIManager->NewLevelTransition();
+    SetActive(levelScreen, true);
+    currentAdditionalScreenName = LevelScreenName;
+}
+
+void UIManager::DisplayLevelPopUp(int level) {
+    if (levelUIManager != nullptr) {
+        levelUIManager->CreateNewPopup(level, false);
+    }
 }
 
 void UIManager::FinishDance() {
@@ -274,7 +291,8 @@ void UIManager::SwitchAdditionalScreen(const std::string& screenName) {
     log.Write("ScreenName: " + screenName);
     log.Write("lastScreenName: " + currentAdditionalScreenName);
     engine::GameObject* overlay = OverlayFor(screenName);
-    if (overlay == nullptr || screenName == currentAdditionalScreenName) {
+    const bool refusedInTutorial = screenName == LevelScreenName && !IsTutorialCompleted();
+    if (overlay == nullptr || screenName == currentAdditionalScreenName || refusedInTutorial) {
         return;
     }
     Sounds().PopUpOpened();
@@ -283,6 +301,9 @@ void UIManager::SwitchAdditionalScreen(const std::string& screenName) {
     DisableMetersAndPombleShop();
     DisableSecondaryUIStuff();
     SetActive(overlay, true);
+    if (screenName == LevelScreenName && levelUIManager != nullptr) {
+        levelUIManager->InitialseLeveLScreen();
+    }
     currentActiveScreen = overlay;
     currentAdditionalScreenName = screenName;
 }
@@ -293,6 +314,9 @@ engine::GameObject* UIManager::OverlayFor(const std::string& screenName) const {
     }
     if (screenName == FoodShopScreenName) {
         return foodShopScreen;
+    }
+    if (screenName == LevelScreenName) {
+        return levelScreen;
     }
     return nullptr;
 }
@@ -372,6 +396,9 @@ void UIManager::EnableMetersAndPombleShop() {
     }
     for (engine::GameObject* counter : {candyContainerButton, iceCreamContainerButton, levelScreenButton}) {
         SetActive(counter, true);
+        if (auto* button = counter != nullptr ? counter->GetComponent<engine::Button>() : nullptr) {
+            button->SetInteractable(true);
+        }
     }
 }
 

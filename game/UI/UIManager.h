@@ -15,6 +15,7 @@ class Text;
 namespace game {
 
 class BackgroundManager;
+class LevelUIManager;
 class OutOfConesRequester;
 class OutOfCurrencyPopUp;
 class PombleWibbet;
@@ -37,6 +38,7 @@ public:
     static constexpr const char* CustomizationScreen = "CustomizationScreen";
     static constexpr const char* SettingsScreenName = "SettingsScreen";
     static constexpr const char* FoodShopScreenName = "FoodShopScreen";
+    static constexpr const char* LevelScreenName = "LevelScreen";
 
     void Awake() override;
     void Start() override;
@@ -79,6 +81,8 @@ public:
     void WakeUpAndSwitchMainScreen();
     // The consent and age questions take no back button: they wait for an answer.
     void ShowOnboardingQuestion(engine::GameObject* popUp);
+    // The level road's popup for that level, from a tile of the road.
+    void DisplayLevelPopUp(int level);
     void ActivateSpeechBubble(const std::string& bubbleType, const std::string& text, bool forceCenter);
     void DeactivateSpeechBubble();
 
@@ -124,6 +128,9 @@ public:
     engine::Handle<engine::GameObject> topPanel;
     engine::Handle<engine::GameObject> customizationScreen;
     engine::Handle<engine::GameObject> settingsScreen;
+    engine::Handle<engine::GameObject> levelScreen;
+    engine::Handle<LevelUIManager> levelUIManager;
+    engine::Handle<engine::GameObject> newLevelPopUP;
 
     engine::Handle<engine::GameObject> wakeUpPopUp;
     engine::Handle<engine::GameObject> pombleCantDanceTiredPopUp;
