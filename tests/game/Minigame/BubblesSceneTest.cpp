@@ -8,6 +8,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/Minigame/Bubbles/BubblesGameBubble.h"
@@ -119,6 +121,18 @@ protected:
         }
     }
 
+    // The pitches the sounds whose clip path holds fragment started at since the last call.
+    std::vector<float> TakePitches(const std::string& fragment) {
+        auto& backend = dynamic_cast<engine::NullAudioBackend&>(harness.App().GetAudio().GetBackend());
+        std::vector<float> pitches;
+        for (const engine::NullAudioBackend::Started& started : backend.GetStarted()) {
+            if (started.clip.find(fragment) != std::string::npos) {
+                pitches.push_back(started.pitch);
+            }
+        }
+        return pitches;
+    }
+
     MinigameHarness harness{StoreSetup};
     BubblesGameController* controller = nullptr;
 };
@@ -206,6 +220,19 @@ TEST_F(BubblesSceneTest, ASeededRunReachesTheCompleteScreenAndPaysItsRewards) {
         }
     }
     ASSERT_TRUE(harness.IsCompleteScreenShown());
+    const std::vector<float> shotPitches = TakePitches("bubbles/shot");
+    const std::vector<float> popPitches = TakePitches("bubbles/pop");
+    EXPECT_EQ(static_cast<int>(shotPitches.size()), shots);
+    EXPECT_EQ(static_cast<int>(popPitches.size()), pops);
+    for (const float pitch : shotPitches) {
+        EXPECT_TRUE(pitch >= 1.2f && pitch <= 1.4f) << pitch;
+    }
+    for (const float pitch : popPitches) {
+        EXPECT_TRUE(pitch >= 0.95f && pitch <= 1.3f) << pitch;
+    }
+    EXPECT_EQ(TakePitches("bubbles/level-up").size(), static_cast<std::size_t>(highestLevel - 1));
+    // Every shake is over and the camera is back where it started.
+    EXPECT_EQ(controller->thisCamera->GetTransform().GetPosition(), controller->cameraInitPos);
     // The seed plays a run worth checking: pops, a level passed and cones earned.
     EXPECT_GT(pops, 0);
     EXPECT_GE(highestLevel, 2);
@@ -218,6 +245,21 @@ TEST_F(BubblesSceneTest, ASeededRunReachesTheCompleteScreenAndPaysItsRewards) {
     EXPECT_EQ(StoredInt("CurrentXP"), RoundHalfToEven(static_cast<float>(cones) * 1.5f));
     EXPECT_EQ(StoredInt("HappyMeter"),
               std::min(100, 10 + RoundHalfToEven(static_cast<float>(cones) * 1.25f)));
+}
+
+// The hint shows a little after the start and again after every five seconds without a touch.
+TEST_F(BubblesSceneTest, APlayerWhoWaitsIsShownHowToAim) {
+    EXPECT_EQ(Ask("active pointerImage"), "false");
+    harness.Wait(1.2);
+    EXPECT_EQ(Ask("active pointerImage"), "true");
+    harness.Wait(2.5);
+    EXPECT_EQ(Ask("active pointerImage"), "false");
+    harness.Command("press 540 1200");
+    harness.Wait(4.5);
+    EXPECT_EQ(Ask("active pointerImage"), "false");
+    harness.Command("release");
+    harness.Wait(5.5);
+    EXPECT_EQ(Ask("active pointerImage"), "true");
 }
 
 TEST_F(BubblesSceneTest, AReplayStartsAFreshRun) {
