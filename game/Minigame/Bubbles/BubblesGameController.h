@@ -42,7 +42,6 @@ public:
     static constexpr int ROWS = BubblesGrid::ROWS;
     static constexpr int COLUMNS = BubblesGrid::COLUMNS;
     static constexpr int MAX_PREVIEW_DOTS = BubblesAim::MAX_PREVIEW_DOTS;
-    static constexpr float PREVIEW_DOTS_GAP = 0.25f;
     // A run that goes this long without a touch shows the hint pointer.
     static constexpr float HintSeconds = 5.0f;
     static constexpr float FirstHintSeconds = 4.0f;
