@@ -57,7 +57,8 @@ TEST_P(MinigameLists, OfferTheGamesWhoseScenesAreRegistered) {
 INSTANTIATE_TEST_SUITE_P(
     Scenes, MinigameLists,
     ::testing::Values(
-        ListCase{"NoGameYet", {}, false, "", ""},
+        // The game ships the bubble shooter.
+        ListCase{"OnlyTheShippedGames", {}, false, "Bubbles\n", ""},
         ListCase{"OnePetGameOneBestieGame",
                  {"scn_minigame_bubbles", "scn_minigame_match3"},
                  false,
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  "Bubbles\nFlappyPomble\nMemoryWibbet\nSquishAPomble\nWibbetJump\nWibbetTower\n",
                  "Match3\nPiano\nTacoToss\n"},
-        ListCase{"DonutHopInADeveloperBuild", {"scn_minigame_donut-hop"}, true, "DonutHop\n", ""}),
+        ListCase{"DonutHopInADeveloperBuild", {"scn_minigame_donut-hop"}, true, "Bubbles\nDonutHop\n", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MinigameLists, SitInTheirRoomsAndOpenAsOverlays) {
