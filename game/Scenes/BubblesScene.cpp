@@ -35,8 +35,8 @@ constexpr std::array<const char*, 5> Colours = {"pink", "yellow", "sky", "mint",
 constexpr float OrthographicSize = 8.0f;
 constexpr glm::vec3 CameraPosition{0.0f, 0.0f, -10.0f};
 constexpr float TileSize = 1.0f;
-// Enough for a full grid, the shot, and every falling effect alive at once: a level change drops
-// a whole grid while the pops of the shots before it are still falling.
+// The grid's cells (each owns a bubble, shown or not), the shot, and the falling effects alive at
+// once: a level change drops a whole grid while the pops of the shots before it still fall.
 constexpr int PoolSize = 3 * BubblesGrid::ROWS * BubblesGrid::COLUMNS + 1;
 
 // Drawing order, back to front.

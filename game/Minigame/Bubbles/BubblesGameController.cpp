@@ -191,11 +191,27 @@ void BubblesGameController::SpawnNewBubble() {
 
 BubblesGameBubble& BubblesGameController::TakeInactiveBubble() {
     // The pool is made large enough for a full grid, the shot and every effect that can be
-    // falling at once, so the free list never runs dry.
-    assert(!inactiveBubbles.empty());
+    // falling at once; should play ever outrun it, the effect nearest its end makes way.
+    if (inactiveBubbles.empty()) {
+        RecycleOldestEffect();
+    }
     BubblesGameBubble& bubble = *inactiveBubbles.back();
     inactiveBubbles.pop_back();
     return bubble;
+}
+
+void BubblesGameController::RecycleOldestEffect() {
+    BubblesGameBubble* oldest = nullptr;
+    for (const engine::Handle<BubblesGameBubble>& handle : allBubbles) {
+        BubblesGameBubble& bubble = *handle;
+        const bool falling = bubble.HasExploded() && bubble.GetGameObject().IsActiveSelf();
+        if (falling && (oldest == nullptr || bubble.timeToDisable < oldest->timeToDisable)) {
+            oldest = &bubble;
+        }
+    }
+    // The grid and the shot alone never fill the pool, so something is falling.
+    assert(oldest != nullptr);
+    AddInactiveBubble(*oldest);
 }
 
 void BubblesGameController::AddInactiveBubble(BubblesGameBubble& bubble) {

@@ -128,6 +128,7 @@ private:
     void BuildGrid();
     void SpawnNewBubble();
     BubblesGameBubble& TakeInactiveBubble();
+    void RecycleOldestEffect();
     void MirrorGrid();
     void ShowMatch(const BubblesMatch& match);
     void Fall(BubblesCell cell, bool popped);

@@ -262,6 +262,23 @@ TEST_F(BubblesSceneTest, APlayerWhoWaitsIsShownHowToAim) {
     EXPECT_EQ(Ask("active pointerImage"), "true");
 }
 
+// More falling effects than the pool holds at once: the oldest make way, and the grid and the
+// loaded shot keep their bubbles.
+TEST_F(BubblesSceneTest, ThePoolNeverRunsDry) {
+    for (int burst = 0; burst < 10; ++burst) {
+        controller->ExplodeAllBubbles();
+    }
+    const auto falling =
+        std::count_if(controller->allBubbles.begin(), controller->allBubbles.end(), [](const auto& bubble) {
+            return bubble->HasExploded() && bubble->GetGameObject().IsActiveSelf();
+        });
+    // Every cell owns a bubble, shown or not, and one more is loaded.
+    const long cells = BubblesGrid::ROWS * BubblesGrid::COLUMNS;
+    EXPECT_EQ(falling, static_cast<long>(controller->allBubbles.size()) - cells - 1);
+    ExpectTheGridMirrored();
+    EXPECT_TRUE(IsLoaded());
+}
+
 TEST_F(BubblesSceneTest, AReplayStartsAFreshRun) {
     while (!harness.IsCompleteScreenShown()) {
         Drag({540.0f, 1200.0f}, {540.0f, 1200.0f}, 1);
