@@ -5,6 +5,7 @@
 #include "game/Characters/BestieTemplates.h"
 #include "game/Characters/PombleTemplates.h"
 #include "game/Scenes/CreditsScene.h"
+#include "game/Scenes/BubblesScene.h"
 #include "game/Scenes/FoodTemplates.h"
 #include "game/Scenes/GameScreenReaders.h"
 #include "game/Scenes/MasterScene.h"
@@ -22,6 +23,7 @@ void RegisterGame(engine::Application& app) {
     scenes.RegisterScene(SceneNames::Splash, BuildSplashScene);
     scenes.RegisterScene(SceneNames::Master, BuildMasterScene);
     scenes.RegisterScene(SceneNames::Credits, BuildCreditsScene);
+    scenes.RegisterScene("scn_minigame_bubbles", BuildBubblesScene);
     scenes.RegisterTemplate(SettingsScreenTemplate::Name, SettingsScreenTemplate::Build);
     BestieTemplates::Register(scenes);
     RegisterPombleTemplates(scenes);

@@ -318,6 +318,12 @@ engine::GameObject* UIManager::OverlayFor(const std::string& screenName) const {
     if (screenName == LevelScreenName) {
         return levelScreen;
     }
+    if (screenName == PlayPombleMiniGameScreen) {
+        return playPombleMinigameScreen;
+    }
+    if (screenName == PlayBestieMiniGameScreen) {
+        return playBestieMinigameScreen;
+    }
     return nullptr;
 }
 
@@ -363,7 +369,7 @@ void UIManager::ClosePopUpUI(bool playSound) {
 void UIManager::DisableSecondaryUIStuff() {
     for (engine::GameObject* object :
          {customizationScreen, discoButton, lampButton, zzz, happyMeterGlow, bestieMeterGlow, hungerMeterGlow,
-          sleepMeterGlow, sleepAdButton, sleepCandyButton}) {
+          sleepMeterGlow, sleepAdButton, sleepCandyButton, playMinigameButton, playBestieMinigameButton}) {
         SetActive(object, false);
     }
     ShowKitchenButtons(false);
@@ -377,6 +383,8 @@ void UIManager::EnableSecondaryUIStuff() {
     SetActive(discoButton, currentMainScreenName == BestieScreen);
     SetActive(bestieMeterGlow, currentMainScreenName == BestieScreen);
     SetActive(happyMeterGlow, currentMainScreenName == HappyScreen);
+    SetActive(playMinigameButton, currentMainScreenName == HappyScreen);
+    SetActive(playBestieMinigameButton, currentMainScreenName == BestieScreen);
     ShowKitchenButtons(currentMainScreenName == HungerScreen);
     for (engine::GameObject* button : roomButtons) {
         SetActive(button, true);
