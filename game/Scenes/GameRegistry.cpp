@@ -10,6 +10,7 @@
 #include "game/Scenes/SceneNames.h"
 #include "game/Scenes/SettingsScreenTemplate.h"
 #include "game/Scenes/SplashScene.h"
+#include "game/Scenes/TowerScene.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ void RegisterGame(engine::Application& app) {
     engine::SceneManager& scenes = app.GetSceneManager();
     scenes.RegisterScene(SceneNames::Splash, BuildSplashScene);
     scenes.RegisterScene(SceneNames::Master, BuildMasterScene);
+    scenes.RegisterScene(TowerScene::Name, TowerScene::Build);
     scenes.RegisterTemplate(SettingsScreenTemplate::Name, SettingsScreenTemplate::Build);
     BestieTemplates::Register(scenes);
     RegisterPombleTemplates(scenes);
