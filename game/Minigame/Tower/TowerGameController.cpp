@@ -109,6 +109,7 @@ void TowerGameController::GameOver() {
 }
 
 void TowerGameController::KeepPlaying() {
+    CancelInvoke("GameOver");
     isRunning = true;
     isRestarting = false;
     stack.RestoreBaseWidth();

@@ -124,8 +124,9 @@ TEST(TowerGame, ASecondChanceDropsAFullWidthBlockPerfectly) {
     run.DropWithin(0.05f);
     run.DropWithin(1.0f);
     run.Miss();
-    ASSERT_TRUE(run.PlayUntilComplete(1.5));
     run.Game().KeepPlaying();
+    run.RunFrames(90);
+    EXPECT_FALSE(run.IsCompleteScreenShown()) << "the ended run's complete screen is called off";
     EXPECT_TRUE(run.Game().IsRunning());
     EXPECT_FALSE(run.Game().IsRestarting());
     EXPECT_EQ(run.Game().GetStack().GetScore(), 3);
