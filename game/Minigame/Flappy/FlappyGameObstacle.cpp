@@ -5,17 +5,25 @@
 
 namespace game {
 
+namespace {
+
+// Shows the chosen variant alone; parts that stay as they are are left alone, since showing or
+// hiding one adds or takes away its collider.
+void ShowVariant(std::vector<engine::Handle<engine::GameObject>>& variants, int chosen) {
+    for (int i = 0; i < static_cast<int>(variants.size()); ++i) {
+        if (variants[i]->IsActiveSelf() != (i == chosen)) {
+            variants[i]->SetActive(i == chosen);
+        }
+    }
+}
+
+} // namespace
+
 void FlappyGameObstacle::Show(const FlappyGap& gap) {
-    for (auto& part : upArray) {
-        part->SetActive(false);
-    }
-    for (auto& part : downArray) {
-        part->SetActive(false);
-    }
+    ShowVariant(upArray, gap.upVariant);
+    ShowVariant(downArray, gap.downVariant);
     up = upArray[gap.upVariant];
     down = downArray[gap.downVariant];
-    up->SetActive(true);
-    down->SetActive(true);
     GetTransform().SetLocalPosition({gap.x, 0.0f, 0.0f});
     up->GetTransform().SetLocalPosition({0.0f, gap.upY, 0.0f});
     down->GetTransform().SetLocalPosition({0.0f, gap.downY, 0.0f});
