@@ -13,13 +13,14 @@
 namespace {
 
 constexpr float HalfPart = 3.95f;
+constexpr float ClearBehind = 0.8f; // half a part and the pet's radius
 
-// The middle of the next gap the pet has not passed yet.
-float NextGapMiddle(const game::FlappyCourse& course) {
+// The middle of the next gap the pet at x is not clear of yet.
+float NextGapMiddle(const game::FlappyCourse& course, float x) {
     float nearest = 1e9f;
     float middle = 0.0f;
     for (const game::FlappyGap& gap : course.GetGaps()) {
-        if (gap.aheadOfPomble && course.WorldX(gap) < nearest) {
+        if (course.WorldX(gap) + ClearBehind > x && course.WorldX(gap) < nearest) {
             nearest = course.WorldX(gap);
             middle = (gap.upY - HalfPart + gap.downY + HalfPart) / 2.0f;
         }
@@ -53,7 +54,8 @@ void BM_FrameFlappyPomble(benchmark::State& state) {
             flappy->KeepPlaying();
             ++secondChances;
         }
-        const bool low = pomble.GetTransform().GetPosition().y < NextGapMiddle(flappy->GetCourse()) - 0.3f;
+        const glm::vec3 at = pomble.GetTransform().GetPosition();
+        const bool low = at.y < NextGapMiddle(flappy->GetCourse(), at.x) - 0.6f;
         const bool flap = !held && low && pomble.rb->GetVelocity().y < 0.0f;
         if (flap) {
             driver.RunFrame(press);

@@ -11,6 +11,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/ScreenBinding.h"
@@ -19,7 +20,7 @@
 #include "game/Minigame/Flappy/FlappyGameController.h"
 #include "game/Minigame/Flappy/FlappyGameObstacle.h"
 #include "game/Minigame/Flappy/FlappyGamePomble.h"
-#include "game/Minigame/Tower/SparkleBurst.h"
+#include "game/Minigame/MiniGameParticle.h"
 #include "game/Misc/AppManager.h"
 #include "game/Misc/PombleManager.h"
 #include "game/Scenes/MinigameSceneKit.h"
@@ -42,6 +43,7 @@ constexpr int FarOrder = -15;
 constexpr int NearOrder = -10;
 constexpr int ObstacleOrder = 0;
 constexpr int PombleOrder = 5;
+constexpr int EffectOrder = 20;
 constexpr const char* Art = "minigames/flappy/";
 constexpr const char* Sounds = "sounds/minigames/flappy/";
 
@@ -86,11 +88,23 @@ void AddCamera(engine::SceneManager& scenes) {
     AddSprite(sky, std::string(Art) + "sky", {ViewWidth, 2.0f * ViewHalfHeight}, SkyOrder);
 }
 
-SparkleBurst& AddBurst(engine::SceneManager& scenes, const char* name, const char* sprite, int count) {
-    auto& burst = scenes.CreateObject(name).AddComponent<SparkleBurst>();
+// A burst of pictures that flies out when shown, then hides itself.
+engine::GameObject& AddBurst(engine::SceneManager& scenes, const char* name, const char* sprite, int count,
+                             float gravity) {
+    engine::GameObject& object = scenes.CreateObject(name);
+    auto& burst = object.AddComponent<engine::ParticleSystem>();
     burst.sprite = std::string(Art) + sprite;
-    burst.sparkleCount = count;
-    return burst;
+    burst.sortingOrder = EffectOrder;
+    burst.burst = count;
+    burst.duration = 0.0f;
+    burst.lifetime = 0.5f;
+    burst.speed = 1.8f;
+    burst.startSize = 0.3f;
+    burst.endSize = 0.06f;
+    burst.gravity = {0.0f, gravity, 0.0f};
+    object.AddComponent<MiniGameParticle>();
+    object.SetActive(false);
+    return object;
 }
 
 // The equipped pet with a wing on each side, tilting as one picture.
@@ -118,7 +132,7 @@ FlappyGamePomble& AddPomble(engine::SceneManager& scenes) {
     engine::GameObject& frontWing = scenes.CreateObject("frontWing", &picture.GetTransform());
     frontWing.GetTransform().SetLocalPosition({0.24f, 0.0f, 0.0f});
     AddSprite(frontWing, std::string(Art) + "wing", wingSize, PombleOrder + 2);
-    pomble.ps = &AddBurst(scenes, "hitBurst", "puff", 10);
+    pomble.ps = &AddBurst(scenes, "ps", "puff", 12, -1.0f);
     return pomble;
 }
 
@@ -218,7 +232,7 @@ void FlappyScene::Build(engine::SceneManager& scenes) {
     AddScenery(scenes, "worldLayer1", "worldLayer1Pool", "FlappyNear", layer1PoolSize, NearLooks, NearOrder,
                controller.worldLayer1, controller.worldLayer1Pool);
     AddObstacles(scenes, controller);
-    controller.passBurst = &AddBurst(scenes, "passBurst", "sparkle", 8);
+    controller.passBurst = &AddBurst(scenes, "passBurst", "sparkle", 8, -3.0f);
     BindHud(scenes, controller);
     MinigameSceneKit::Build(scenes, controller);
 }

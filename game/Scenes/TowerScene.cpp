@@ -9,10 +9,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/ScreenBinding.h"
-#include "game/Minigame/Tower/SparkleBurst.h"
+#include "game/Minigame/MiniGameParticle.h"
 #include "game/Minigame/Tower/TowerBlockPicture.h"
 #include "game/Minigame/Tower/TowerGameBackgroundLayer.h"
 #include "game/Minigame/Tower/TowerGameController.h"
@@ -38,6 +39,7 @@ constexpr int SkyOrder = -20;
 constexpr int LayerOrder = -10;
 constexpr int GroundOrder = -5;
 constexpr int BaseOrder = 8;
+constexpr int EffectOrder = 20;
 constexpr const char* Art = "minigames/tower/";
 constexpr const char* Sounds = "sounds/minigames/tower/";
 
@@ -124,11 +126,22 @@ void AddBackgroundPool(engine::SceneManager& scenes, TowerGameController& contro
     }
 }
 
+// Sparkles that fly out of every landed block.
 void AddEffects(engine::SceneManager& scenes, TowerGameController& controller) {
     engine::GameObject& object = scenes.CreateObject("landingBurst");
-    auto& burst = object.AddComponent<SparkleBurst>();
-    burst.sprite = std::string(Art) + "sparkle";
-    controller.landingBurst = &burst;
+    auto& sparkles = object.AddComponent<engine::ParticleSystem>();
+    sparkles.sprite = std::string(Art) + "sparkle";
+    sparkles.sortingOrder = EffectOrder;
+    sparkles.burst = 9;
+    sparkles.duration = 0.0f;
+    sparkles.lifetime = 0.5f;
+    sparkles.speed = 2.6f;
+    sparkles.startSize = 0.36f;
+    sparkles.endSize = 0.08f;
+    sparkles.gravity = {0.0f, -2.0f, 0.0f};
+    object.AddComponent<MiniGameParticle>();
+    object.SetActive(false);
+    controller.landingBurst = &object;
 }
 
 void AddPlayArea(TowerGameController& controller) {

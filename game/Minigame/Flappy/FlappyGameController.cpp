@@ -12,7 +12,6 @@
 #include "game/Minigame/Flappy/FlappyGameBackgroundLayer.h"
 #include "game/Minigame/Flappy/FlappyGameObstacle.h"
 #include "game/Minigame/Flappy/FlappyGamePomble.h"
-#include "game/Minigame/Tower/SparkleBurst.h"
 #include "game/Misc/AnalyticsManager.h"
 #include "game/Misc/AppManager.h"
 
@@ -163,7 +162,9 @@ void FlappyGameController::ScoreTo(int passedScore) {
     dingAS->SetPitch(App().GetRandom().Range(minPitch, maxPitch));
     dingAS->Play();
     if (passBurst) {
-        passBurst->Play(pomble->GetTransform().GetPosition());
+        passBurst->SetActive(false);
+        passBurst->GetTransform().SetPosition(pomble->GetTransform().GetPosition());
+        passBurst->SetActive(true);
     }
 }
 

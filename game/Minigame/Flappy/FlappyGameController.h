@@ -20,7 +20,6 @@ namespace game {
 class FlappyGameBackgroundLayer;
 class FlappyGameObstacle;
 class FlappyGamePomble;
-class SparkleBurst;
 
 // The flappy game: the pet hangs at the left and flaps up at each press while pairs of
 // obstacles scroll in from the right. The course of gaps lives in the FlappyCourse; this
@@ -46,7 +45,7 @@ public:
     std::vector<engine::AudioClipPtr> possibleFlaps;
     engine::Handle<engine::AudioSource> hitAS, dingAS, flapAS;
     std::vector<engine::Handle<FlappyGameObstacle>> allObs;
-    engine::Handle<SparkleBurst> passBurst;
+    engine::Handle<engine::GameObject> passBurst; // a MiniGameParticle, shown to play
     engine::Handle<engine::Collider2D> playArea;
 
     void Start() override;

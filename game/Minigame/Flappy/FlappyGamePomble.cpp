@@ -9,7 +9,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "game/Minigame/Flappy/FlappyGameController.h"
-#include "game/Minigame/Tower/SparkleBurst.h"
 
 namespace game {
 
@@ -96,7 +95,8 @@ void FlappyGamePomble::Collided() {
     spriteRenderer->GetGameObject().SetActive(false);
     controller->StartGameOver();
     if (ps) {
-        ps->Play(GetTransform().GetPosition());
+        ps->GetTransform().SetPosition(GetTransform().GetPosition());
+        ps->SetActive(true);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/CollisionListener2D.h"
 
 namespace engine {
+class GameObject;
 class Rigidbody2D;
 class Transform;
 } // namespace engine
@@ -12,7 +13,6 @@ class Transform;
 namespace game {
 
 class FlappyGameController;
-class SparkleBurst;
 
 // The flying pet: it floats until a run starts, then falls under gravity and flaps up at every
 // press; touching anything, or leaving the screen at the top or bottom, ends the run.
@@ -29,9 +29,9 @@ public:
     engine::Handle<engine::Rigidbody2D> rb;
     engine::Handle<FlappyGameController> controller;
     engine::Handle<engine::Transform> spriteRenderer; // the picture (body, eyes, wings)
-    engine::Handle<SparkleBurst> ps;
-    float maxY = 0.0f; // the screen's top edge
-    float minY = 0.0f; // the screen's bottom edge
+    engine::Handle<engine::GameObject> ps;            // the burst, a MiniGameParticle shown to play
+    float maxY = 0.0f;                                // the screen's top edge
+    float minY = 0.0f;                                // the screen's bottom edge
     float startingGravityScale = 1.0f;
 
     void Start() override;

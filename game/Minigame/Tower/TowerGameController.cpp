@@ -14,7 +14,6 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
-#include "game/Minigame/Tower/SparkleBurst.h"
 #include "game/Minigame/Tower/TowerBlockPicture.h"
 #include "game/Minigame/Tower/TowerGameBackgroundLayer.h"
 #include "game/Minigame/Tower/TowerGameFallingPiece.h"
@@ -312,7 +311,10 @@ void TowerGameController::PlayLandingSound(const TowerDrop& drop) {
 
 void TowerGameController::CelebrateLanding(const TowerDrop& drop, float y) {
     if (landingBurst) {
-        landingBurst->Play(world->TransformPoint({drop.x, y, 0.0f}));
+        // Shown again from the start, also when the last burst is still playing.
+        landingBurst->SetActive(false);
+        landingBurst->GetTransform().SetPosition(world->TransformPoint({drop.x, y, 0.0f}));
+        landingBurst->SetActive(true);
     }
     if (perfectText && drop.kind == TowerDrop::Kind::Perfect) {
         perfectText->SetActive(true);

@@ -18,7 +18,6 @@ class Transform;
 
 namespace game {
 
-class SparkleBurst;
 class TowerGameBackgroundLayer;
 class TowerGamePiece;
 
@@ -46,7 +45,7 @@ public:
     engine::Handle<engine::Transform> backgroundPool;
     engine::Handle<engine::AudioSource> perfectAS, failAS, landedAS;
     engine::AudioClipPtr perfectClip1, perfectClip2, perfectClip3, perfectClip4;
-    engine::Handle<SparkleBurst> landingBurst;
+    engine::Handle<engine::GameObject> landingBurst; // a MiniGameParticle, shown to play
     engine::Handle<engine::Collider2D> playArea;
 
     void Start() override;

@@ -21,8 +21,10 @@ using game::FlappyGameController;
 using game::FlappyGamePomble;
 using testing_support::MinigameHarness;
 
-// Half an obstacle part's collider: the parts are 7.9 units tall, centred on their y.
+// Half an obstacle part's collider: the parts are 7.9 by 1 units, centred on their place.
 constexpr float HalfPart = 3.95f;
+// How far past an obstacle's middle the pet is clear of it: half a part and the pet's radius.
+constexpr float ClearBehind = 0.8f;
 
 class FlappyRun : public MinigameHarness {
 public:
@@ -37,14 +39,14 @@ public:
     void Tap() { Command("tap 540 700"); }
     bool Ended() { return !Pomble().isAlive; }
 
-    // The middle of the next gap the pet has not passed yet.
+    // The middle of the next gap the pet is not clear of yet.
     float NextGapMiddle() {
         const FlappyCourse& course = Game().GetCourse();
         std::optional<float> nearest;
         float middle = 0.0f;
         for (const game::FlappyGap& gap : course.GetGaps()) {
             const float x = course.WorldX(gap);
-            if (gap.aheadOfPomble && (!nearest || x < *nearest)) {
+            if (x + ClearBehind > PombleAt().x && (!nearest || x < *nearest)) {
                 nearest = x;
                 middle = (gap.upY - HalfPart + gap.downY + HalfPart) / 2.0f;
             }
@@ -58,7 +60,7 @@ public:
                 return false;
             }
             const float vy = Pomble().rb->GetVelocity().y;
-            if (PombleAt().y < NextGapMiddle() - 0.3f && vy < 0.0f) {
+            if (PombleAt().y < NextGapMiddle() - 0.6f && vy < 0.0f) {
                 Tap();
             } else {
                 RunFrames(1);
