@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,14 +91,24 @@ TEST(FlappyGame, ASeededRunPlaysToTheCompleteScreenAndPaysOut) {
     run.RunFrames(60);
     EXPECT_FLOAT_EQ(run.PombleAt().y, waiting.y);
 
+    run.TakeStarted("minigames/flappy");
     run.Tap();
     EXPECT_TRUE(run.Game().IsRunning());
     EXPECT_EQ(run.Command("active instText"), "false\n");
     ASSERT_TRUE(run.FlyThrough(4));
     EXPECT_EQ(run.Game().GetCones(), run.Game().GetScore()) << "a cone for every point";
     EXPECT_EQ(run.Command("text currentScoreText"), "4\n");
+    const std::vector<std::string> sounds = run.TakeStarted("minigames/flappy");
+    const auto count = [&sounds](const std::string& clip) {
+        return std::count(sounds.begin(), sounds.end(), clip);
+    };
+    EXPECT_EQ(count("sounds/minigames/flappy/ding.wav"), 4) << "a ding for every point";
+    EXPECT_GT(count("sounds/minigames/flappy/flap-1.wav"), count("sounds/minigames/flappy/flap-2.wav"))
+        << "mostly the first flap";
     run.Fall();
     ASSERT_TRUE(run.Ended());
+    EXPECT_EQ(run.TakeStarted("minigames/flappy"),
+              std::vector<std::string>{"sounds/minigames/flappy/hit.wav"});
     EXPECT_FALSE(run.IsCompleteScreenShown()) << "a moment passes after the bump";
     ASSERT_TRUE(run.PlayUntilComplete(0.5));
     EXPECT_EQ(run.Command("text miniGameCompleteScreen/scoreText"), "4\n");

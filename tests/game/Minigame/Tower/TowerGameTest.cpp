@@ -88,6 +88,32 @@ TEST(TowerGame, ASeededRunPlaysToTheCompleteScreenAndPaysOut) {
     EXPECT_EQ(run.Stored("IceCreamCones"), 12);
 }
 
+// Perfect drops in a row climb through four chimes and stay on the fourth; a trimmed landing
+// thumps; a fall wobbles.
+TEST(TowerGame, LandingSoundsRiseWithThePerfectStreak) {
+    TowerRun run;
+    run.Tap();
+    run.TakeStarted("minigames/tower");
+    for (int i = 0; i < 5; ++i) {
+        run.DropWithin(0.05f);
+    }
+    const std::string chimes = "sounds/minigames/tower/perfect-";
+    EXPECT_EQ(run.TakeStarted("minigames/tower"),
+              (std::vector<std::string>{chimes + "1.wav", chimes + "2.wav", chimes + "3.wav",
+                                        chimes + "4.wav", chimes + "4.wav"}));
+    for (int frame = 0; frame < 600 && (std::abs(run.Offset()) < 0.2f || std::abs(run.Offset()) > 0.4f);
+         ++frame) {
+        run.RunFrames(1);
+    }
+    run.Tap();
+    EXPECT_EQ(run.Game().GetStack().GetPerfectStreak(), 0);
+    EXPECT_EQ(run.TakeStarted("minigames/tower"),
+              std::vector<std::string>{"sounds/minigames/tower/land.wav"});
+    run.Miss();
+    EXPECT_EQ(run.TakeStarted("minigames/tower"),
+              std::vector<std::string>{"sounds/minigames/tower/fail.wav"});
+}
+
 TEST(TowerGame, ATapWhileTheBlockFallsDoesNothing) {
     TowerRun run;
     run.PlayRun(2);
