@@ -120,16 +120,16 @@ TEST(DonutHop, TheDriverReachesItFromThePlayRoomInADeveloperBuildOnly) {
     testing_support::TempDir dir;
     testing_support::RunScript(
         dir, "store set TutorialCompleted string true\nstore set SleepMeter int 80\nquit\n", "");
-    const std::string play = "wait 3\nclick playMinigameButton\nbuttons\nclick DonutHop\nframes 2\nscene\n"
-                             "wait 3\nclick closeButton\nclick quitScreenYes\nwait 1\nscene\nscreen\nquit\n";
+    const std::string play =
+        "wait 3\nclick playMinigameButton\nactive DonutHop\nclick DonutHop\nframes 2\nscene\n"
+        "wait 3\nclick closeButton\nclick quitScreenYes\nwait 1\nscene\nscreen\nquit\n";
     const testing_support::DriverRun developer = testing_support::RunScript(dir, play, "--set dev_mode=1");
     EXPECT_EQ(developer.exitCode, 0);
-    EXPECT_EQ(developer.out,
-              "ok\nDonutHop\nplayminiGameScreenExitButton\nok\nscn_minigame_donut-hop\nok\nok\n"
-              "scn_master\nHappyScreen\n");
+    EXPECT_EQ(developer.out, "ok\ntrue\nok\nscn_minigame_donut-hop\nok\nok\n"
+                             "scn_master\nHappyScreen\n");
     const testing_support::DriverRun player =
-        testing_support::RunScript(dir, "wait 3\nclick playMinigameButton\nbuttons\nquit\n", "");
-    EXPECT_EQ(player.out, "ok\nplayminiGameScreenExitButton\n");
+        testing_support::RunScript(dir, "wait 3\nclick playMinigameButton\nactive DonutHop\nquit\n", "");
+    EXPECT_EQ(player.out, "ok\nfalse\n") << "the list has no entry for it";
 }
 
 } // namespace
