@@ -25,6 +25,13 @@ bool IsShown(const engine::Handle<engine::GameObject>& object) {
     return object && object->IsActiveInHierarchy();
 }
 
+// A label of the game's own screen, when its file could be built.
+void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
 float LeftEdge() {
     const engine::Camera* camera = engine::Camera::Main();
     return camera != nullptr ? camera->ScreenToWorldPoint({1.0f, 0.0f, CameraDistance}).x : 0.0f;
@@ -38,7 +45,7 @@ void FlappyGameController::Start() {
     leftEdge = LeftEdge();
     minObstacleX = leftEdge - 2.0f;
     pomble->SetController(*this);
-    instText->SetActive(true);
+    Show(instText, true);
     for (auto [pool, objects] : {std::pair{worldLayer1Pool, &worldLayer1PoolObjs},
                                  std::pair{worldLayer2Pool, &worldLayer2PoolObjs}}) {
         for (engine::Transform* child : pool->GetChildren()) {
@@ -84,7 +91,7 @@ void FlappyGameController::Tap() {
     SetScore(0);
     SetCones(0);
     pomble->StartGame();
-    instText->SetActive(false);
+    Show(instText, false);
 }
 
 void FlappyGameController::PlayFlapSound() {
@@ -111,7 +118,7 @@ void FlappyGameController::KeepPlaying() {
     isRunning = true;
     pomble->StartGame();
     pomble->SetAlternativeGravityScale();
-    instText->SetActive(false);
+    Show(instText, false);
     MiniGameController::KeepPlaying();
 }
 
@@ -119,7 +126,7 @@ void FlappyGameController::Restart() {
     // The next run starts from 0, so its first obstacles get the wide gap of a start.
     ResetWorld(0);
     isRunning = false;
-    instText->SetActive(true);
+    Show(instText, true);
     MiniGameController::Restart();
 }
 

@@ -39,6 +39,13 @@ bool IsShown(const engine::Handle<engine::GameObject>& object) {
     return object && object->IsActiveInHierarchy();
 }
 
+// A label of the game's own screen, when its file could be built.
+void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
 } // namespace
 
 void TowerGameController::Start() {
@@ -90,7 +97,7 @@ void TowerGameController::Tap() {
         isRunning = true;
         SetScore(0);
         SetCones(0);
-        instText->SetActive(false);
+        Show(instText, false);
         ActivateNewPiece();
     } else if (currentPiece && currentPiece->moving) {
         PositionCurrentPiece();
@@ -159,10 +166,8 @@ void TowerGameController::SetToInitialVariables() {
         layer->ResetHiddenBackground(*backgroundPool);
     }
     PositionBackground(backgroundsAtStart);
-    instText->SetActive(true);
-    if (perfectText) {
-        perfectText->SetActive(false);
-    }
+    Show(instText, true);
+    Show(perfectText, false);
 }
 
 TowerGamePiece& TowerGameController::TakeFreePiece() {
