@@ -112,7 +112,6 @@ TEST(HeadlessDriver, BackClosesTheSettingsAndTheButtonsComeBack) {
     const DriverRun run =
         RunScript(dir, "wait 3\nclick SettingsButton\nbuttons\nback\nscreen\nbuttons\nback\nscreen\n", "");
     EXPECT_EQ(run.exitCode, 0);
-    // The play room offers its minigames too.
     const std::string roomButtons =
         "BestieScreenButton\nCustomizationScreenButton\nHappyScreenButton\n"
         "HungerScreenButton\nSettingsButton\nSleepScreenButton\nplayMinigameButton\n";
