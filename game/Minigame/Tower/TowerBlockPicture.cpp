@@ -18,7 +18,6 @@ std::string SliceSprite(int look, const char* part) {
 } // namespace
 
 void TowerBlockPicture::Show(int look, const glm::vec2& size, int sortingOrder) {
-    _look = look;
     _shown = true;
     Slice(_left, "left").sprite = SliceSprite(look, "left");
     Slice(_middle, "middle").sprite = SliceSprite(look, "middle");

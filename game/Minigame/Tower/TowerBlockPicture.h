@@ -27,8 +27,6 @@ public:
     // Takes the picture away.
     void Remove();
     bool HasPicture() const { return _shown; }
-    int GetLook() const { return _look; }
-    const glm::vec2& GetSize() const { return _size; }
 
 private:
     engine::SpriteRenderer& Slice(engine::Handle<engine::SpriteRenderer>& slice, const char* name);
@@ -36,7 +34,6 @@ private:
 
     engine::Handle<engine::SpriteRenderer> _left, _middle, _right, _face;
     glm::vec2 _size{0.0f};
-    int _look = 0;
     bool _shown = false;
 };
 
