@@ -284,10 +284,8 @@ void TowerGameController::MakeCutOff(const TowerDrop& drop, float y) {
     engine::GameObject& cutOff =
         MakeBlock("smallDuderino", drop.cutOffX, y + lift, drop.cutOffPictureWidth, cutOffSortingOrder);
     cutOff.AddComponent<engine::Rigidbody2D>();
-    auto& collider = cutOff.AddComponent<engine::BoxCollider2D>();
-    // It spins by its shape but falls through the tower and the other cut-offs.
-    collider.SetTrigger(true);
-    collider.SetSize({drop.cutOffPictureWidth, height});
+    // Its shape gives it the inertia to spin; the landed blocks have none, so it falls past them.
+    cutOff.AddComponent<engine::BoxCollider2D>().SetSize({drop.cutOffPictureWidth, height});
     cutOff.AddComponent<TowerGameFallingPiece>();
     // Away from the tower, turning outwards: clockwise on the right.
     Push(cutOff, drop.overhangSide, -drop.overhangSide);
@@ -340,7 +338,6 @@ void TowerGameController::FallOff() {
     engine::GameObject& object = piece.GetGameObject();
     object.AddComponent<engine::Rigidbody2D>();
     auto& collider = object.AddComponent<engine::BoxCollider2D>();
-    collider.SetTrigger(true);
     collider.SetSize(stack.GetTopPictureSize());
     collider.SetOffset({0.0f, -half});
     const bool left = stack.IsMovingLeft();
