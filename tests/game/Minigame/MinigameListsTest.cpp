@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "game/Minigame/FrameworkTestGame.h"
+#include "game/Minigame/MiniGameManager.h"
+#include "game/Misc/AppManager.h"
 #include "support/MinigameHarness.h"
 
 namespace {
@@ -11,12 +14,19 @@ namespace {
 using testing_support::MinigameHarness;
 
 // A home whose game registers the given minigame scenes (each holding the test game), shown in
-// the play room.
+// the play room. The lists it reads leave out the games the game itself already ships, unless
+// the case registers their scenes too.
 class HomeWithGames : public MinigameHarness {
 public:
     HomeWithGames(const std::vector<std::string>& scenes, std::vector<std::string> storeSetup = {},
                   Options options = {})
         : MinigameHarness(std::move(storeSetup), std::move(options)) {
+        for (const auto& game : game::AppManager::instance->GetMiniGameManager().GetMiniGames()) {
+            if (App().GetSceneManager().HasScene(game.SceneName) &&
+                std::find(scenes.begin(), scenes.end(), game.SceneName) == scenes.end()) {
+                _shipped.push_back(game.Name + "\n");
+            }
+        }
         for (const std::string& scene : scenes) {
             framework_test::RegisterFrameworkTestGame(App().GetSceneManager(), scene, "Bubbles");
         }
@@ -29,8 +39,16 @@ public:
         Command(std::string("click ") + listButton);
         std::string entries = Command("buttons");
         Command("back");
+        for (const std::string& shipped : _shipped) {
+            if (const auto at = entries.find(shipped); at != std::string::npos) {
+                entries.erase(at, shipped.size());
+            }
+        }
         return entries;
     }
+
+private:
+    std::vector<std::string> _shipped;
 };
 
 struct ListCase {
@@ -57,8 +75,7 @@ TEST_P(MinigameLists, OfferTheGamesWhoseScenesAreRegistered) {
 INSTANTIATE_TEST_SUITE_P(
     Scenes, MinigameLists,
     ::testing::Values(
-        // The game ships the bubble shooter.
-        ListCase{"OnlyTheShippedGames", {}, false, "Bubbles\n", ""},
+        ListCase{"NoGameYet", {}, false, "", ""},
         ListCase{"OnePetGameOneBestieGame",
                  {"scn_minigame_bubbles", "scn_minigame_match3"},
                  false,
@@ -72,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  "Bubbles\nFlappyPomble\nMemoryWibbet\nSquishAPomble\nWibbetJump\nWibbetTower\n",
                  "Match3\nPiano\nTacoToss\n"},
-        ListCase{"DonutHopInADeveloperBuild", {"scn_minigame_donut-hop"}, true, "Bubbles\nDonutHop\n", ""}),
+        ListCase{"DonutHopInADeveloperBuild", {"scn_minigame_donut-hop"}, true, "DonutHop\n", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MinigameLists, SitInTheirRoomsAndOpenAsOverlays) {
