@@ -86,15 +86,6 @@ void UIManager::Start() {
     MovePombleToSpot(0);
     InstantiateBestie();
     SwitchMainScreen(Hub().GetMeterManager().IsSleeping() ? SleepScreen : HappyScreen);
-    AskForConsentIfUnanswered();
-}
-
-// A player whose first run came before the consent question is asked once, so that the game's
-// analytics, silent until then, may start.
-void UIManager::AskForConsentIfUnanswered() {
-    if (!App().GetStore().HasKey(Constants::GDPR)) {
-        ShowOnboardingQuestion(gdprPopUp);
-    }
 }
 
 void UIManager::ShowOnboardingQuestion(engine::GameObject* popUp) {

@@ -196,7 +196,6 @@ private:
     void DisplayNewLevelPopUp();
     void FinishDance();
     bool IsTutorialCompleted() const;
-    void AskForConsentIfUnanswered();
     engine::GameObject* OverlayFor(const std::string& screenName) const;
     void ShowKitchenButtons(bool shown);
 
