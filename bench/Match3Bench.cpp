@@ -1,10 +1,17 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <optional>
+#include <sstream>
 #include <utility>
 
+#include "app/GameSession.h"
+#include "app/HeadlessDriver.h"
+#include "engine/core/SceneManager.h"
 #include "engine/random/Random.h"
 #include "game/Minigame/Match3/Match3Board.h"
+#include "game/Minigame/Match3/Match3Controller.h"
+#include "game/Scenes/Match3Scene.h"
 
 namespace {
 
@@ -72,5 +79,62 @@ void BM_Match3CascadeWholeBoard(benchmark::State& state) {
     RunCascades(state, board, {{3, 3}, {3, 4}}, random);
 }
 BENCHMARK(BM_Match3CascadeWholeBoard);
+
+std::unique_ptr<app::GameSession> LaunchMatch3() {
+    app::LaunchOptions options;
+    options.headless = true;
+    options.dataDir = std::filesystem::temp_directory_path() / "pomble-bench" / "match3";
+    std::filesystem::remove_all(options.dataDir);
+    options.clock = "2026-01-05 09:00:00";
+    options.seed = 1;
+    std::string error;
+    return app::GameSession::Create(options, error);
+}
+
+game::Match3Controller* FindController(app::GameSession& session) {
+    engine::GameObject* object =
+        session.GetApplication().GetSceneManager().FindWithTag(game::MiniGameController::Tag);
+    return object != nullptr ? object->GetComponent<game::Match3Controller>() : nullptr;
+}
+
+// Keeps the board busy: a matching swap whenever it is idle, a new run when one ends.
+void KeepPlaying(game::Match3Controller& controller) {
+    const Match3Board& board = controller.GetBoard();
+    if (!controller.IsRunning()) {
+        controller.Restart();
+    } else if (board.GetPhase() == Match3Board::Phase::Idle &&
+               controller.GetUpdatingPositionCounter() == -1) {
+        const std::optional<Swap> swap = FirstMatchingSwap(board);
+        game::Match3Piece* first = swap ? controller.GetPieceAt(swap->first) : nullptr;
+        game::Match3Piece* second = swap ? controller.GetPieceAt(swap->second) : nullptr;
+        if (first != nullptr && second != nullptr) {
+            controller.SwapPieces(*first, *second);
+        }
+    }
+}
+
+// One frame of the match-three scene in play, logic and physics with no drawing: pieces
+// gliding, bursting and refilling, effects fading, the board examined as pieces arrive.
+void BM_FrameMatch3(benchmark::State& state) {
+    const auto session = LaunchMatch3();
+    std::ostringstream out;
+    app::HeadlessDriver driver(*session, out, out);
+    driver.Execute("wait 3");
+    session->GetApplication().GetSceneManager().LoadScene(game::Match3Scene::Name);
+    driver.Execute("frames 2");
+    driver.Execute("tap 540 800");
+    game::Match3Controller* controller = FindController(*session);
+    if (controller == nullptr || !controller->IsRunning()) {
+        state.SkipWithError("the match-three run did not start");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        KeepPlaying(*controller);
+        state.ResumeTiming();
+        driver.RunFrame();
+    }
+}
+BENCHMARK(BM_FrameMatch3);
 
 } // namespace
