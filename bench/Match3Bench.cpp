@@ -1,12 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <utility>
 
-#include "app/GameSession.h"
 #include "app/HeadlessDriver.h"
+#include "bench/MinigameBench.h"
 #include "engine/core/SceneManager.h"
 #include "engine/random/Random.h"
 #include "game/Minigame/Match3/Match3Board.h"
@@ -80,17 +79,6 @@ void BM_Match3CascadeWholeBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_Match3CascadeWholeBoard);
 
-std::unique_ptr<app::GameSession> LaunchMatch3() {
-    app::LaunchOptions options;
-    options.headless = true;
-    options.dataDir = std::filesystem::temp_directory_path() / "pomble-bench" / "match3";
-    std::filesystem::remove_all(options.dataDir);
-    options.clock = "2026-01-05 09:00:00";
-    options.seed = 1;
-    std::string error;
-    return app::GameSession::Create(options, error);
-}
-
 game::Match3Controller* FindController(app::GameSession& session) {
     engine::GameObject* object =
         session.GetApplication().GetSceneManager().FindWithTag(game::MiniGameController::Tag);
@@ -116,12 +104,9 @@ void KeepPlaying(game::Match3Controller& controller) {
 // One frame of the match-three scene in play, logic and physics with no drawing: pieces
 // gliding, bursting and refilling, effects fading, the board examined as pieces arrive.
 void BM_FrameMatch3(benchmark::State& state) {
-    const auto session = LaunchMatch3();
     std::ostringstream out;
+    const auto session = bench_support::OpenMinigame(game::Match3Scene::Name, out);
     app::HeadlessDriver driver(*session, out, out);
-    driver.Execute("wait 3");
-    session->GetApplication().GetSceneManager().LoadScene(game::Match3Scene::Name);
-    driver.Execute("frames 2");
     driver.Execute("tap 540 800");
     game::Match3Controller* controller = FindController(*session);
     if (controller == nullptr || !controller->IsRunning()) {

@@ -21,7 +21,7 @@ void RegisterGame(engine::Application& app) {
     engine::SceneManager& scenes = app.GetSceneManager();
     scenes.RegisterScene(SceneNames::Splash, BuildSplashScene);
     scenes.RegisterScene(SceneNames::Master, BuildMasterScene);
-    scenes.RegisterScene(Match3Scene::Name, Match3Scene::Build);
+    scenes.RegisterScene(Match3Scene::Name, BuildMatch3Scene);
     scenes.RegisterTemplate(SettingsScreenTemplate::Name, SettingsScreenTemplate::Build);
     BestieTemplates::Register(scenes);
     RegisterPombleTemplates(scenes);

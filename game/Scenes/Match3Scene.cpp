@@ -187,7 +187,7 @@ void BindCounters(engine::SceneManager& scenes, Match3Controller& controller) {
 
 } // namespace
 
-void Match3Scene::Build(engine::SceneManager& scenes) {
+void BuildMatch3Scene(engine::SceneManager& scenes) {
     BuildCamera(scenes);
     engine::GameObject& object = scenes.CreateObject("Match3Controller");
     Match3Controller& controller = object.AddComponent<Match3Controller>();
