@@ -10,12 +10,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenBinding.h"
 #include "engine/ui/Text.h"
+#include "game/Characters/BestieTemplates.h"
 #include "game/Minigame/Match3/Match3Controller.h"
 #include "game/Minigame/Match3/Match3Effect.h"
 #include "game/Minigame/Match3/Match3Piece.h"
+#include "game/Misc/AppManager.h"
+#include "game/Misc/BestieManager.h"
 #include "game/Scenes/MinigameSceneKit.h"
 #include "game/Scenes/ScreenFiles.h"
 
@@ -128,8 +132,8 @@ void BuildEffects(engine::SceneManager& scenes, engine::Transform& board, Match3
     AddSprite(levelUp, "effect_level_up", glm::vec2(960, 600) / PixelsPerUnit, LevelUpOrder);
     Match3Effect& confetti = levelUp.AddComponent<Match3Effect>();
     confetti.lifetime = 1.2f;
-    confetti.startScale = 0.7f;
-    confetti.endScale = 1.2f;
+    confetti.startScale = 0.9f;
+    confetti.endScale = 1.3f;
     levelUp.SetActive(false);
     controller.levelUpPS = &levelUp;
 }
@@ -183,6 +187,11 @@ void BindCounters(engine::SceneManager& scenes, Match3Controller& controller) {
     controller.movesCountText = screen.Get<engine::Text>("movesCountText");
     controller.meterMask = screen.Get<engine::RectTransform>("meterMask");
     controller.levelPSHolder = screen.Find("levelPSHolder");
+    // The player's own bestie watches its game.
+    if (auto* bestie = screen.Get<engine::Image>("bestieCheer")) {
+        bestie->sprite =
+            BestieTemplates::SpriteFor(AppManager::instance->GetBestieManager().GetEquippedBestie());
+    }
 }
 
 } // namespace

@@ -11,7 +11,7 @@ struct Match3Scene {
     static constexpr const char* Name = "scn_minigame_match3";
     static constexpr const char* File = "match3.json";
     static constexpr int poolSize = 98; // two boards: every cell, and every cell bursting
-    static constexpr float boardCentreY = -1.6f;
+    static constexpr float boardCentreY = -1.5f;
     static constexpr float pieceSize = 1.28f; // the pictures' 128 pixels
 };
 
