@@ -68,6 +68,29 @@ protected:
                controller->GetUpdatingPositionCounter() == -1;
     }
     int MovesLeft() const { return controller->GetBoard().GetRun().movesLeft; }
+    int CountSpecials() const {
+        int count = 0;
+        for (const std::optional<game::Match3Tile>& tile : controller->GetBoard().GetTiles()) {
+            count += tile.has_value() && (tile->IsSpecialPieceButNotStar() || tile->IsStar()) ? 1 : 0;
+        }
+        return count;
+    }
+    // Every cell holds a piece in play that shows its tile's kind, named after the cell.
+    void ExpectPiecesShowTheBoard() const {
+        for (int column = 0; column < Match3Board::xSize; ++column) {
+            for (int row = 0; row < Match3Board::ySize; ++row) {
+                const Match3Piece* piece = controller->GetPieceAt({column, row});
+                const std::optional<game::Match3Tile>& tile = controller->GetBoard().GetTile({column, row});
+                ASSERT_TRUE(piece != nullptr && tile.has_value()) << column << "," << row;
+                EXPECT_EQ(piece->GetGameObject().GetName(), PieceName({column, row}));
+                EXPECT_EQ(piece->IsHor(), tile->IsHor()) << column << "," << row;
+                EXPECT_EQ(piece->IsVer(), tile->IsVer()) << column << "," << row;
+                EXPECT_EQ(piece->IsBom(), tile->IsBom()) << column << "," << row;
+                EXPECT_EQ(piece->IsStar(), tile->IsStar()) << column << "," << row;
+                EXPECT_FALSE(piece->IsMoving());
+            }
+        }
+    }
 
     MinigameHarness game;
     Match3Controller* controller = nullptr;
@@ -138,6 +161,9 @@ TEST_F(Match3SceneTest, ADragSwapsWithTheNeighbourItPointsAtAndNothingWhileTheBo
 
     Drag({1, 1}, {1, 2});
     EXPECT_EQ(MovesLeft(), 14) << "refused while pieces move";
+    Tap({0, 0});
+    EXPECT_EQ(controller->GetCurrentlySelected(), controller->GetPieceAt({0, 0})) << "a tap still selects";
+    Tap({0, 0});
     Settle();
     ASSERT_TRUE(IsIdle());
     Drag({1, 1}, {1, 2});
@@ -179,6 +205,7 @@ protected:
 
 // Swaps alternate between drags and two taps; the run ends when the moves run out.
 TEST_F(Match3SeededRunTest, PlaysToTheCompleteScreenAndPaysConesXPAndTheBestiesHappiness) {
+    int specials = 0;
     StartRun();
     int swaps = 0;
     while (!game.IsCompleteScreenShown() && swaps < 200) {
@@ -194,8 +221,13 @@ TEST_F(Match3SeededRunTest, PlaysToTheCompleteScreenAndPaysConesXPAndTheBestiesH
         ASSERT_TRUE(MovesLeft() == movesBefore - 1 || controller->GetBoard().GetRun().level > 1)
             << "swap " << swaps;
         Settle();
+        if (!game.IsCompleteScreenShown()) {
+            ExpectPiecesShowTheBoard();
+            specials += CountSpecials();
+        }
     }
     ASSERT_TRUE(game.IsCompleteScreenShown());
+    EXPECT_GT(specials, 0) << "the run saw special pieces";
     const int score = controller->GetScore();
     const int cones = controller->GetCones();
     EXPECT_GT(cones, 0) << "the run won a level";
