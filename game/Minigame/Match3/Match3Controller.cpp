@@ -99,6 +99,7 @@ void Match3Controller::Start() {
     for (const engine::Handle<Match3Piece>& piece : pieces) {
         if (piece) {
             piece->SetMC(*this);
+            piece->visibleBelowY = (static_cast<float>(ySize) - 0.5f) * yOffsetWithSize;
         }
     }
 }

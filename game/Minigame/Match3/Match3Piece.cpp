@@ -39,6 +39,9 @@ void Match3Piece::SetInPlay(int newColumn, int newRow) {
     row = newRow;
     GetGameObject().SetName(PieceName(column, row));
     GetGameObject().SetActive(true);
+    if (sr != nullptr) {
+        sr->SetEnabled(true);
+    }
     isInPlay = true;
     selected = false;
     bursting = false;
@@ -110,6 +113,7 @@ std::array<Match3Piece*, 4> Match3Piece::GetAllAdjacentPieces() const {
 
 void Match3Piece::SetNewPosition(const glm::vec3& target) {
     targPos = target;
+    ShowIfOnBoard();
     if (!hasToUpdatePosition && mc) {
         hasToUpdatePosition = true;
         mc->IncreaseUpdatingPositionCounter();
@@ -229,6 +233,7 @@ void Match3Piece::Move() {
     const float step = speed * App().GetTime().DeltaTime();
     if (distance - step <= ArrivalDistance) {
         transform.SetLocalPosition(targPos);
+        ShowIfOnBoard();
         hasToUpdatePosition = false;
         if (mc) {
             mc->DecreaseUpdatingPositionCounter();
@@ -236,6 +241,13 @@ void Match3Piece::Move() {
         return;
     }
     transform.SetLocalPosition(position + toTarget / distance * step);
+    ShowIfOnBoard();
+}
+
+void Match3Piece::ShowIfOnBoard() {
+    if (sr != nullptr) {
+        sr->SetEnabled(GetTransform().GetLocalPosition().y <= visibleBelowY);
+    }
 }
 
 // Each frame the scale moves toward the burst size by the share of the burst time gone.

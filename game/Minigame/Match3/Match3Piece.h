@@ -78,9 +78,12 @@ public:
     std::array<std::string, Match3Board::colourCount> bomSprites;
     float speed = 6.0f; // units a second
     float timeToBurst = 0.15f;
+    // New pieces come in from above the board and show once they are below this (local) height.
+    float visibleBelowY = 1000.0f;
 
 private:
     void Move();
+    void ShowIfOnBoard();
     void Burst();
     void OnTap();
     void OnEndDrag(glm::vec2 drag);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/random/Random.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/Minigame/Match3/Match3Controller.h"
 #include "game/Scenes/Match3Scene.h"
 #include "support/MinigameHarness.h"
@@ -88,6 +89,8 @@ protected:
                 EXPECT_EQ(piece->IsBom(), tile->IsBom()) << column << "," << row;
                 EXPECT_EQ(piece->IsStar(), tile->IsStar()) << column << "," << row;
                 EXPECT_FALSE(piece->IsMoving());
+                EXPECT_TRUE(piece->GetGameObject().GetComponent<engine::SpriteRenderer>()->IsEnabled())
+                    << "drawn once on the board";
             }
         }
     }
@@ -247,6 +250,7 @@ TEST_F(Match3SeededRunTest, PlaysToTheCompleteScreenAndPaysConesXPAndTheBestiesH
     EXPECT_EQ(MovesLeft(), 15);
     EXPECT_EQ(controller->GetScore(), 0);
     EXPECT_EQ(game.Command("text movesCountText"), "15\n");
+    ExpectPiecesShowTheBoard();
 }
 
 } // namespace
