@@ -302,22 +302,7 @@ void Match3Controller::Show(const Match3Step& step) {
 }
 
 void Match3Controller::ShowEffect(const Effect& effect) {
-    switch (effect.sound) {
-    case Sound::Line:
-        PlayEffectSound(lineClip);
-        break;
-    case Sound::Bomb:
-        PlayEffectSound(bombClip);
-        break;
-    case Sound::Combination:
-        PlayEffectSound(combinationClip);
-        break;
-    case Sound::Star:
-        PlayEffectSound(starClip);
-        break;
-    case Sound::None:
-        break;
-    }
+    PlayEffectSound(ClipFor(effect.sound));
     const glm::vec3 local = CellPosition(effect.cell) +
                             (piecePool ? piecePool->GetTransform().GetLocalPosition() : glm::vec3(0.0f));
     switch (effect.kind) {
@@ -337,6 +322,22 @@ void Match3Controller::ShowEffect(const Effect& effect) {
         ActivateStarParticle(WorldOfCell(effect.cell));
         break;
     }
+}
+
+engine::AudioClipPtr Match3Controller::ClipFor(Sound sound) const {
+    switch (sound) {
+    case Sound::Line:
+        return lineClip;
+    case Sound::Bomb:
+        return bombClip;
+    case Sound::Combination:
+        return combinationClip;
+    case Sound::Star:
+        return starClip;
+    case Sound::None:
+        break;
+    }
+    return nullptr;
 }
 
 // The pieces of the emptied cells burst; the refill follows.

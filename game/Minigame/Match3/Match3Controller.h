@@ -116,6 +116,7 @@ private:
     void ShowLevelDecoration();
     void PlayCascadeSound(int comboCounter);
     void PlayEffectSound(const engine::AudioClipPtr& clip);
+    engine::AudioClipPtr ClipFor(Match3Step::Sound sound) const;
     engine::Routine NullSearch();
 
     engine::Handle<Match3Piece>& Tile(Match3Cell cell);

@@ -58,7 +58,6 @@ public:
 
     Match3Cell GetCell() const { return {column, row}; }
     bool IsMoving() const { return hasToUpdatePosition; }
-    bool IsBursting() const { return bursting; }
     bool IsSelected() const { return selected; }
     bool IsFree() const;
 

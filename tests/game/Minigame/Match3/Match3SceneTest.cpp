@@ -88,6 +88,8 @@ protected:
                 EXPECT_EQ(piece->IsVer(), tile->IsVer()) << column << "," << row;
                 EXPECT_EQ(piece->IsBom(), tile->IsBom()) << column << "," << row;
                 EXPECT_EQ(piece->IsStar(), tile->IsStar()) << column << "," << row;
+                EXPECT_EQ(piece->IsSpecialPieceButNotStar(), tile->IsSpecialPieceButNotStar())
+                    << column << "," << row;
                 EXPECT_FALSE(piece->IsMoving());
                 EXPECT_TRUE(piece->GetGameObject().GetComponent<engine::SpriteRenderer>()->IsEnabled())
                     << "drawn once on the board";
