@@ -18,6 +18,7 @@
 #include "game/Minigame/Match3/Match3Controller.h"
 #include "game/Minigame/Match3/Match3Effect.h"
 #include "game/Minigame/Match3/Match3Piece.h"
+#include "game/Minigame/MoveRandomPosition.h"
 #include "game/Misc/AppManager.h"
 #include "game/Misc/BestieManager.h"
 #include "game/Scenes/MinigameSceneKit.h"
@@ -30,6 +31,7 @@ constexpr const char* Art = "minigames/match3/";
 constexpr const char* Sounds = "sounds/minigames/match3/";
 constexpr float PixelsPerUnit = 100.0f;
 constexpr int ExtraSources = 6;
+constexpr float SparkleSpeed = 40.0f; // screen units a second: a slow drift
 
 // Draw order, back to front.
 constexpr int BackdropOrder = -10;
@@ -187,6 +189,11 @@ void BindCounters(engine::SceneManager& scenes, Match3Controller& controller) {
     controller.movesCountText = screen.Get<engine::Text>("movesCountText");
     controller.meterMask = screen.Get<engine::RectTransform>("meterMask");
     controller.levelPSHolder = screen.Find("levelPSHolder");
+    for (const char* sparkle : {"sparkle1", "sparkle2", "sparkle3"}) {
+        if (engine::GameObject* decoration = screen.Find(sparkle)) {
+            decoration->AddComponent<MoveRandomPosition>().speed = SparkleSpeed;
+        }
+    }
     // The player's own bestie watches its game.
     if (auto* bestie = screen.Get<engine::Image>("bestieCheer")) {
         bestie->sprite =
