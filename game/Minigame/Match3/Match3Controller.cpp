@@ -74,23 +74,11 @@ void Match3Controller::Awake() {
 void Match3Controller::Start() {
     StartMinigame(Name);
     AppManager::instance->GetAnalyticsManager().ReportMinigamePlayed(minigameName);
-    if (!pieces.empty() && pieces.front()) {
-        const glm::vec2 size =
-            pieces.front()->GetGameObject().GetComponent<engine::SpriteRenderer>()->GetWorldSize();
-        xOffsetWithSize = size.x + xOffset;
-        yOffsetWithSize = size.y + yOffset;
-    }
+    MeasureCells();
     if (instText) {
         instText->SetActive(true);
     }
-    const float aspect =
-        static_cast<float>(engine::Screen::Width) / static_cast<float>(engine::Screen::Height);
-    if (aspect < narrowScreenAspect) {
-        aspPerc = aspect / narrowScreenAspect;
-        if (worldTransform) {
-            worldTransform->GetTransform().SetLocalScale(glm::vec3(aspPerc));
-        }
-    }
+    FitNarrowScreen();
     SetText(levelText, AppManager::instance->GetLocalisationManager().GetText(LevelTextId) + "\n1");
     if (meterMask) {
         initialMeterMaskWidth = meterMask->GetSizeDelta().x;
@@ -101,6 +89,29 @@ void Match3Controller::Start() {
             piece->SetMC(*this);
             piece->visibleBelowY = (static_cast<float>(ySize) - 0.5f) * yOffsetWithSize;
         }
+    }
+}
+
+// A cell is a piece's picture and the gaps between pieces.
+void Match3Controller::MeasureCells() {
+    if (pieces.empty() || !pieces.front()) {
+        return;
+    }
+    const glm::vec2 size =
+        pieces.front()->GetGameObject().GetComponent<engine::SpriteRenderer>()->GetWorldSize();
+    xOffsetWithSize = size.x + xOffset;
+    yOffsetWithSize = size.y + yOffset;
+}
+
+void Match3Controller::FitNarrowScreen() {
+    const float aspect =
+        static_cast<float>(engine::Screen::Width) / static_cast<float>(engine::Screen::Height);
+    if (aspect >= narrowScreenAspect) {
+        return;
+    }
+    aspPerc = aspect / narrowScreenAspect;
+    if (worldTransform) {
+        worldTransform->GetTransform().SetLocalScale(glm::vec3(aspPerc));
     }
 }
 

@@ -96,6 +96,8 @@ public:
     bool isRestarting = false;
 
 private:
+    void MeasureCells();
+    void FitNarrowScreen();
     void StartGame();
     bool MayStartByPress() const;
     void HandlePointer();
