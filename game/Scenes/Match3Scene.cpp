@@ -1,5 +1,6 @@
 #include "game/Scenes/Match3Scene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/app/Application.h"
@@ -8,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -18,6 +20,7 @@
 #include "game/Minigame/Match3/Match3Controller.h"
 #include "game/Minigame/Match3/Match3Effect.h"
 #include "game/Minigame/Match3/Match3Piece.h"
+#include "game/Minigame/MiniGameParticle.h"
 #include "game/Minigame/MoveRandomPosition.h"
 #include "game/Misc/AppManager.h"
 #include "game/Misc/BestieManager.h"
@@ -38,7 +41,7 @@ constexpr int BackdropOrder = -10;
 constexpr int BoardOrder = 0;
 constexpr int PieceOrder = 1;
 constexpr int EffectOrder = 2;
-constexpr int LevelUpOrder = 3;
+constexpr int SparkOrder = 3;
 
 std::string ArtName(const std::string& file) {
     return Art + file;
@@ -91,52 +94,82 @@ void BuildPieces(engine::SceneManager& scenes, engine::GameObject& pool, Match3C
     }
 }
 
+struct Sparks {
+    int burst = 0; // none: the flash alone
+    float speed = 0.0f;
+    float size = 0.0f;
+    float lifetime = 0.0f;
+};
+
 struct EffectLook {
     const char* file;
     glm::vec2 pixels;
     float lifetime;
     float startScale;
     float endScale;
+    Sparks sparks;
 };
+
+// A pooled effect: a flash that grows and fades and, for most, sparkles flying out; it plays each
+// time it is shown and hides itself when its time is up.
+engine::GameObject& BuildEffect(engine::SceneManager& scenes, engine::Transform& parent,
+                                const std::string& name, const EffectLook& look) {
+    engine::GameObject& effect = scenes.CreateObject(name, &parent);
+    if (look.sparks.burst > 0) {
+        engine::ParticleSystem& sparks = effect.AddComponent<engine::ParticleSystem>();
+        sparks.sprite = ArtName("sparkle");
+        sparks.sortingOrder = SparkOrder;
+        sparks.burst = look.sparks.burst;
+        sparks.maxParticles = look.sparks.burst;
+        sparks.duration = 0.0f;
+        sparks.lifetime = look.sparks.lifetime;
+        sparks.speed = look.sparks.speed;
+        sparks.startSize = look.sparks.size;
+        sparks.endSize = look.sparks.size / 2.0f;
+        sparks.gravity = {0.0f, -2.0f, 0.0f};
+    }
+    effect.AddComponent<MiniGameParticle>().timeToDisable = std::max(look.lifetime, look.sparks.lifetime);
+    engine::GameObject& flash = scenes.CreateObject(name + "Flash", &effect.GetTransform());
+    AddSprite(flash, look.file, look.pixels / PixelsPerUnit, EffectOrder);
+    Match3Effect& grow = flash.AddComponent<Match3Effect>();
+    grow.lifetime = look.lifetime;
+    grow.startScale = look.startScale;
+    grow.endScale = look.endScale;
+    effect.SetActive(false);
+    return effect;
+}
 
 engine::GameObject& BuildEffectPool(engine::SceneManager& scenes, engine::Transform& parent, const char* name,
                                     int count, const EffectLook& look) {
     engine::GameObject& pool = scenes.CreateObject(name, &parent);
     for (int i = 0; i < count; ++i) {
-        engine::GameObject& effect =
-            scenes.CreateObject(std::string(name) + "_" + std::to_string(i), &pool.GetTransform());
-        AddSprite(effect, look.file, look.pixels / PixelsPerUnit, EffectOrder);
-        Match3Effect& flash = effect.AddComponent<Match3Effect>();
-        flash.lifetime = look.lifetime;
-        flash.startScale = look.startScale;
-        flash.endScale = look.endScale;
-        effect.SetActive(false);
+        BuildEffect(scenes, pool.GetTransform(), std::string(name) + "_" + std::to_string(i), look);
     }
     return pool;
 }
 
 void BuildEffects(engine::SceneManager& scenes, engine::Transform& board, Match3Controller& controller) {
     const int cells = Match3Board::xSize * Match3Board::ySize;
-    controller.matchParticlesPool = &BuildEffectPool(scenes, board, "matchParticlesPool", cells,
-                                                     {"effect_match", {192, 192}, 0.35f, 0.5f, 1.1f});
-    controller.bomb3ParticlesPool = &BuildEffectPool(scenes, board, "bomb3ParticlesPool", 8,
-                                                     {"effect_bomb", {440, 440}, 0.5f, 0.4f, 1.05f});
-    controller.bomb4ParticlesPool = &BuildEffectPool(scenes, board, "bomb4ParticlesPool", 2,
-                                                     {"effect_big_bomb", {720, 720}, 0.6f, 0.4f, 1.05f});
+    controller.matchParticlesPool =
+        &BuildEffectPool(scenes, board, "matchParticlesPool", cells,
+                         {"effect_match", {192, 192}, 0.35f, 0.5f, 1.1f, {5, 4.0f, 0.55f, 0.7f}});
+    controller.bomb3ParticlesPool =
+        &BuildEffectPool(scenes, board, "bomb3ParticlesPool", 8,
+                         {"effect_bomb", {440, 440}, 0.5f, 0.4f, 1.05f, {12, 5.0f, 0.6f, 0.7f}});
+    controller.bomb4ParticlesPool =
+        &BuildEffectPool(scenes, board, "bomb4ParticlesPool", 2,
+                         {"effect_big_bomb", {720, 720}, 0.6f, 0.4f, 1.05f, {20, 7.0f, 0.7f, 0.8f}});
     controller.horiParticlesPool = &BuildEffectPool(scenes, board, "horiParticlesPool", Match3Board::ySize,
                                                     {"effect_row", {1040, 128}, 0.45f, 0.9f, 1.05f});
     controller.vertParticlesPool = &BuildEffectPool(scenes, board, "vertParticlesPool", Match3Board::xSize,
                                                     {"effect_column", {128, 1040}, 0.45f, 0.9f, 1.05f});
-    controller.starParticlesPool = &BuildEffectPool(scenes, board, "starParticlesPool", 4,
-                                                    {"effect_star", {360, 360}, 0.6f, 0.3f, 1.4f});
-    engine::GameObject& levelUp = scenes.CreateObject("levelUpPS", &board);
+    controller.starParticlesPool =
+        &BuildEffectPool(scenes, board, "starParticlesPool", 4,
+                         {"effect_star", {360, 360}, 0.6f, 0.3f, 1.4f, {16, 6.0f, 0.6f, 0.8f}});
+    engine::GameObject& levelUp =
+        BuildEffect(scenes, board, "levelUpPS",
+                    {"effect_level_up", {960, 600}, 1.2f, 0.9f, 1.3f, {30, 6.0f, 0.7f, 1.2f}});
     levelUp.GetTransform().SetLocalPosition({0.0f, 2.0f, 0.0f});
-    AddSprite(levelUp, "effect_level_up", glm::vec2(960, 600) / PixelsPerUnit, LevelUpOrder);
-    Match3Effect& confetti = levelUp.AddComponent<Match3Effect>();
-    confetti.lifetime = 1.2f;
-    confetti.startScale = 0.9f;
-    confetti.endScale = 1.3f;
-    levelUp.SetActive(false);
     controller.levelUpPS = &levelUp;
 }
 

@@ -21,12 +21,11 @@ void Match3Effect::OnEnable() {
 }
 
 void Match3Effect::Update() {
-    timer += App().GetTime().DeltaTime();
     if (timer >= lifetime) {
-        GetGameObject().SetActive(false);
         return;
     }
-    Show(timer / lifetime);
+    timer += App().GetTime().DeltaTime();
+    Show(std::min(timer / lifetime, 1.0f));
 }
 
 // Full strength for the first half, then fading to nothing.

@@ -9,8 +9,8 @@ class SpriteRenderer;
 
 namespace game {
 
-// A pooled flash of the match-three board: each time it is shown it grows from `startScale` to
-// `endScale` and fades out over `lifetime` seconds, then hides itself for the next use.
+// The flash of a match-three effect: each time it is shown it grows from `startScale` to
+// `endScale` and fades out over `lifetime` seconds; the effect it belongs to hides it.
 class Match3Effect final : public engine::Component {
 public:
     float lifetime = 0.4f;
