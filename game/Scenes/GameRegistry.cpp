@@ -11,6 +11,7 @@
 #include "game/Scenes/FoodTemplates.h"
 #include "game/Scenes/GameScreenReaders.h"
 #include "game/Scenes/MasterScene.h"
+#include "game/Scenes/Match3Scene.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Scenes/SettingsScreenTemplate.h"
 #include "game/Scenes/SplashScene.h"
@@ -27,6 +28,7 @@ void RegisterGame(engine::Application& app) {
     scenes.RegisterScene(SceneNames::Master, BuildMasterScene);
     scenes.RegisterScene(SceneNames::Credits, BuildCreditsScene);
     scenes.RegisterScene("scn_minigame_bubbles", BuildBubblesScene);
+    scenes.RegisterScene(Match3Scene::Name, BuildMatch3Scene);
     scenes.RegisterScene("scn_minigame_donut-hop", BuildDonutHopScene);
     scenes.RegisterScene(TowerScene::Name, TowerScene::Build);
     scenes.RegisterScene(FlappyScene::Name, FlappyScene::Build);
