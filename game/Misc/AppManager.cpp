@@ -15,6 +15,7 @@
 #include "game/Misc/PombleManager.h"
 #include "game/Misc/TimeManager.h"
 #include "game/Misc/UISoundsPlayer.h"
+#include "game/Minigame/MiniGameManager.h"
 #include "game/Monetization/AdManager.h"
 #include "game/UI/UIManager.h"
 #include "game/Utils/Constants.h"
@@ -161,6 +162,7 @@ void AppManager::InitialiseManagers() {
     timeManager = self.GetComponent<TimeManager>();
     danceManager = self.GetComponent<DanceManager>();
     danceManager->InitialiseDanceKeys();
+    miniGameManager = self.GetComponent<MiniGameManager>();
 }
 
 PlayerDataManager& AppManager::GetPlayerDataManager() const {
@@ -213,6 +215,10 @@ UISoundsPlayer& AppManager::GetUISoundsPlayer() const {
 
 AdManager& AppManager::GetAdManager() const {
     return *adManager;
+}
+
+MiniGameManager& AppManager::GetMiniGameManager() const {
+    return *miniGameManager;
 }
 
 UIManager* AppManager::GetUIManager() const {

@@ -14,6 +14,7 @@
 #include "game/Misc/PombleManager.h"
 #include "game/Misc/TimeManager.h"
 #include "game/Misc/UISoundsPlayer.h"
+#include "game/Minigame/MiniGameManager.h"
 #include "game/Monetization/AdManager.h"
 #include "game/Monetization/CurrencyManager.h"
 
@@ -36,6 +37,7 @@ void BuildApplicationObject(engine::SceneManager& scenes) {
     object.AddComponent<AdManager>();
     object.AddComponent<DanceManager>();
     object.AddComponent<CurrencyManager>();
+    object.AddComponent<MiniGameManager>();
 }
 
 } // namespace game
