@@ -7,6 +7,7 @@
 #include "game/Scenes/FoodTemplates.h"
 #include "game/Scenes/GameScreenReaders.h"
 #include "game/Scenes/MasterScene.h"
+#include "game/Scenes/MemoryScene.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Scenes/SettingsScreenTemplate.h"
 #include "game/Scenes/SplashScene.h"
@@ -20,6 +21,7 @@ void RegisterGame(engine::Application& app) {
     engine::SceneManager& scenes = app.GetSceneManager();
     scenes.RegisterScene(SceneNames::Splash, BuildSplashScene);
     scenes.RegisterScene(SceneNames::Master, BuildMasterScene);
+    scenes.RegisterScene("scn_minigame_memory", BuildMemoryScene);
     scenes.RegisterTemplate(SettingsScreenTemplate::Name, SettingsScreenTemplate::Build);
     BestieTemplates::Register(scenes);
     RegisterPombleTemplates(scenes);
