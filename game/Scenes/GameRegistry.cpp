@@ -8,6 +8,7 @@
 #include "game/Scenes/GameScreenReaders.h"
 #include "game/Scenes/MasterScene.h"
 #include "game/Scenes/MemoryScene.h"
+#include "game/Scenes/PianoScene.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Scenes/SettingsScreenTemplate.h"
 #include "game/Scenes/SplashScene.h"
@@ -22,6 +23,7 @@ void RegisterGame(engine::Application& app) {
     scenes.RegisterScene(SceneNames::Splash, BuildSplashScene);
     scenes.RegisterScene(SceneNames::Master, BuildMasterScene);
     scenes.RegisterScene("scn_minigame_memory", BuildMemoryScene);
+    scenes.RegisterScene("scn_minigame_piano", BuildPianoScene);
     scenes.RegisterTemplate(SettingsScreenTemplate::Name, SettingsScreenTemplate::Build);
     BestieTemplates::Register(scenes);
     RegisterPombleTemplates(scenes);
