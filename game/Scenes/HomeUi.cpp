@@ -12,6 +12,7 @@
 #include "game/Scenes/HomeLayout.h"
 #include "game/Scenes/HomeOffersUi.h"
 #include "game/Scenes/LevelWheelBuilder.h"
+#include "game/Scenes/MinigameListsUi.h"
 #include "game/Scenes/SettingsScreenTemplate.h"
 #include "game/UI/PombleCantDanceHungry.h"
 #include "game/UI/PombleCantDanceTired.h"
@@ -156,6 +157,7 @@ void BindHomeUi(engine::SceneManager& scenes, const engine::ScreenBinding& scree
     BindSettings(screen, ui);
     BindPopUps(screen, ui);
     BindHomeOffers(screen, ui);
+    BindMinigameLists(scenes, screen, ui);
 }
 
 } // namespace game
