@@ -239,6 +239,9 @@ void MemoryGameController::Restart() {
     SetActive(instText, true);
     SetActive(cardStack, true);
     _waiting = true;
+    // The paid run's numbers leave the top bar, which waits at 0 for the next run.
+    SetScore(0);
+    SetCones(0);
     MiniGameController::Restart();
 }
 

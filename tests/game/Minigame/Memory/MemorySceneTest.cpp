@@ -179,6 +179,8 @@ TEST(MemoryScene, ReplayWaitsForATapOnTheFirstBoard) {
     EXPECT_EQ(run.Command("active instText"), "true\n");
     EXPECT_EQ(run.Command("active cardStack"), "true\n");
     EXPECT_EQ(run.Command("active chancesHolder"), "false\n");
+    EXPECT_EQ(run.Command("text currentScoreText"), "0\n");
+    EXPECT_EQ(run.Command("text currentConesText"), "0\n");
     EXPECT_FALSE(run.Deck().IsRunning());
     run.Command("tap 540 300");
     EXPECT_EQ(run.Deck().GetLayout().size(), 4u);
