@@ -4,6 +4,7 @@
 #include "engine/ui/ScreenLoader.h"
 #include "game/Characters/BestieTemplates.h"
 #include "game/Characters/PombleTemplates.h"
+#include "game/Scenes/DonutHopScene.h"
 #include "game/Scenes/FoodTemplates.h"
 #include "game/Scenes/GameScreenReaders.h"
 #include "game/Scenes/MasterScene.h"
@@ -22,6 +23,7 @@ void RegisterGame(engine::Application& app) {
     engine::SceneManager& scenes = app.GetSceneManager();
     scenes.RegisterScene(SceneNames::Splash, BuildSplashScene);
     scenes.RegisterScene(SceneNames::Master, BuildMasterScene);
+    scenes.RegisterScene("scn_minigame_donut-hop", BuildDonutHopScene);
     scenes.RegisterScene("scn_minigame_memory", BuildMemoryScene);
     scenes.RegisterScene("scn_minigame_piano", BuildPianoScene);
     scenes.RegisterTemplate(SettingsScreenTemplate::Name, SettingsScreenTemplate::Build);
