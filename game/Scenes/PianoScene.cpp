@@ -9,9 +9,10 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/ScreenBinding.h"
-#include "game/Minigame/Memory/SparkleBurst.h"
+#include "game/Minigame/MiniGameParticle.h"
 #include "game/Minigame/Piano/PianoGameController.h"
 #include "game/Minigame/Piano/PianoGamePiece.h"
 #include "game/Scenes/MinigameSceneKit.h"
@@ -89,24 +90,35 @@ PianoGamePiece& AddTile(engine::SceneManager& scenes, engine::Transform& world, 
     return piece;
 }
 
-engine::Handle<SparkleBurst> AddEffect(engine::SceneManager& scenes, const std::string& name,
-                                       const std::string& sprite, float scale) {
-    engine::GameObject& object = scenes.CreateObject(name);
-    SparkleBurst& effect = object.AddComponent<SparkleBurst>();
-    effect.sr = &AddSprite(object, sprite, EffectOrder);
-    effect.fullScale = glm::vec3(scale);
+// A burst of particles that plays whenever its object is shown and hides it once they are gone.
+engine::ParticleSystem& AddBurst(engine::GameObject& object, const std::string& sprite, int count,
+                                 float speed, float gravity) {
+    engine::ParticleSystem& particles = object.AddComponent<engine::ParticleSystem>();
+    particles.sprite = sprite;
+    particles.sortingOrder = EffectOrder;
+    particles.burst = count;
+    particles.duration = 0.1f;
+    particles.lifetime = 0.6f;
+    particles.speed = speed;
+    particles.startSize = 0.3f;
+    particles.endSize = 0.05f;
+    particles.gravity = {0.0f, gravity, 0.0f};
+    object.AddComponent<MiniGameParticle>();
     object.SetActive(false);
-    return &effect;
+    return particles;
 }
 
 void AddEffects(engine::SceneManager& scenes, PianoGameController& controller) {
     for (int index = 0; index < Splashes; ++index) {
-        controller.splashes.push_back(
-            AddEffect(scenes, "PianoSplash" + std::to_string(index), "minigames/piano/splash", 0.9f));
+        engine::GameObject& splash = scenes.CreateObject("PianoSplash" + std::to_string(index));
+        AddSprite(splash, "minigames/piano/splash", EffectOrder, {1.5f, 1.25f});
+        AddBurst(splash, "minigames/piano/drop", 12, 3.5f, -9.0f);
+        controller.splashes.emplace_back(&splash);
     }
     for (int index = 0; index < Sparkles; ++index) {
-        controller.sparkles.push_back(
-            AddEffect(scenes, "PianoSparkle" + std::to_string(index), "minigames/piano/sparkle", 0.6f));
+        engine::GameObject& sparkle = scenes.CreateObject("PianoSparkle" + std::to_string(index));
+        AddBurst(sparkle, "minigames/piano/star", 8, 2.5f, 0.0f);
+        controller.sparkles.emplace_back(&sparkle);
     }
     engine::GameObject& mistake = scenes.CreateObject("mistakeGO");
     AddSprite(mistake, "minigames/piano/mistake", MistakeOrder, {1.2f, 1.2f});

@@ -6,7 +6,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/render/Camera.h"
-#include "game/Minigame/Memory/SparkleBurst.h"
 #include "game/Minigame/Piano/PianoGamePiece.h"
 #include "game/Misc/AnalyticsManager.h"
 #include "game/Misc/AppManager.h"
@@ -31,11 +30,11 @@ void Play(const engine::Handle<engine::AudioSource>& source) {
 }
 
 // The first hidden effect of a pool, shown at a world point.
-void ShowFirstHidden(const std::vector<engine::Handle<SparkleBurst>>& pool, glm::vec3 at) {
-    for (SparkleBurst* effect : pool) {
-        if (effect != nullptr && !effect->GetGameObject().IsActiveSelf()) {
+void ShowFirstHidden(const std::vector<engine::Handle<engine::GameObject>>& pool, glm::vec3 at) {
+    for (engine::GameObject* effect : pool) {
+        if (effect != nullptr && !effect->IsActiveSelf()) {
             effect->GetTransform().SetPosition(at);
-            effect->GetGameObject().SetActive(true);
+            effect->SetActive(true);
             return;
         }
     }
@@ -81,11 +80,9 @@ float PianoGameController::ToBoardY(float worldY) const {
 void PianoGameController::SetupNewGame() {
     SetActive(tapToStartText, true);
     SetActive(mistakeGO, false);
-    for (const auto& pool : {splashes, sparkles}) {
-        for (SparkleBurst* effect : pool) {
-            if (effect != nullptr) {
-                effect->GetGameObject().SetActive(false);
-            }
+    for (const auto* pool : {&splashes, &sparkles}) {
+        for (const engine::Handle<engine::GameObject>& effect : *pool) {
+            SetActive(effect, false);
         }
     }
     for (PianoGamePiece* piece : allPieces) {

@@ -17,7 +17,6 @@ class Transform;
 namespace game {
 
 class PianoGamePiece;
-class SparkleBurst;
 
 // The piano game's scene: shows the board's tiles in their lanes, takes taps on tiles and beside
 // them, flies the tapped tiles off, splashes the missed ones into the chocolate pool and ends
@@ -37,8 +36,10 @@ public:
     engine::Handle<engine::GameObject> mistakeGO;
     engine::Handle<engine::GameObject> tapToStartText;
     engine::Handle<engine::Transform> chocolateLava;
-    std::vector<engine::Handle<SparkleBurst>> splashes;
-    std::vector<engine::Handle<SparkleBurst>> sparkles;
+    // Pooled effects that hide themselves once played: a splash where a tile sank, a burst of
+    // stars where one was tapped.
+    std::vector<engine::Handle<engine::GameObject>> splashes;
+    std::vector<engine::Handle<engine::GameObject>> sparkles;
     engine::Handle<engine::AudioSource> splashAS;
     engine::Handle<engine::AudioSource> splashOnScreenAS;
     std::vector<engine::Handle<PianoGamePiece>> allPieces;
