@@ -52,11 +52,9 @@ public:
     // Not between boards, running and not waiting to turn cards back.
     bool AcceptsTurns() const { return !_isRestarting && _isRunning && _canFlipCard; }
     bool IsRunning() const { return _isRunning; }
-    bool IsBetweenBoards() const { return _isRestarting; }
     int GetCardsAcross() const { return _numCardsPerRow; }
     int GetCardsDown() const { return _numCardsPerColumn; }
     int GetPairs() const { return _amountOfPairs; }
-    int GetPairsFound() const { return _pairsFound; }
     int GetChances() const { return _numberOfChances; }
     int GetCombo() const { return _combo; }
     int GetCompletedBoards() const { return _completedLevels; }

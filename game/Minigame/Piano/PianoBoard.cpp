@@ -172,10 +172,8 @@ PianoTap PianoBoard::Tap(int tile, bool awardPoints) {
     if (_running) {
         ++_piecesClicked;
         _score += PointsPerTile;
-        tap.scored = true;
         if (_piecesClicked % TilesPerCone == 0) {
             ++_cones;
-            tap.earnedCone = true;
         }
         _piecesSpeed = PIECES_SPEED + PIECES_SPEED_INCREMENTER * static_cast<float>(_piecesClicked);
     }

@@ -61,7 +61,6 @@ public:
     float GetSpeed() const { return _piecesSpeed; }
     int GetTilesTapped() const { return _piecesClicked; }
     float GetSpawningY() const { return _spawningY; }
-    float GetMinPieceY() const { return _minPieceY; }
     const std::vector<PianoTile>& GetTiles() const { return _tiles; }
     // Tiles on the board (sliding or flying), in the order they came.
     const std::vector<int>& GetUsedTiles() const { return _usedGamePieces; }

@@ -6,8 +6,6 @@ namespace game {
 struct PianoTap {
     bool accepted = false; // the tile was on the board: it flies off
     bool started = false;  // the tap started the run
-    bool scored = false;   // 10 points
-    bool earnedCone = false;
 };
 
 } // namespace game
