@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/Minigame/Piano/PianoGameController.h"
 #include "game/Minigame/Piano/PianoGamePiece.h"
+#include "support/DriverRun.h"
 #include "support/MinigameHarness.h"
 
 namespace {
@@ -14,7 +15,10 @@ namespace {
 using game::PianoBoard;
 using game::PianoGameController;
 using game::PianoTile;
+using testing_support::DriverRun;
 using testing_support::MinigameHarness;
+using testing_support::RunScript;
+using testing_support::TempDir;
 
 constexpr const char* PianoSceneName = "scn_minigame_piano";
 constexpr float BelowTheTopBar = 1600.0f;
@@ -183,6 +187,23 @@ TEST(PianoScene, ReplayLaysOutTheFirstRowsAndWaitsForATap) {
     EXPECT_FLOAT_EQ(run.Board().GetSpeed(), PianoBoard::PIECES_SPEED);
     run.TapLowestTile();
     EXPECT_EQ(run.Board().GetScore(), 10) << "the first tile starts the run and counts";
+}
+
+// A player's session through the real executable: the disco room's list opens the game, a tap on
+// each lane at the first row's height (and the first again) starts the run on its tile and ends
+// it on an empty lane, whichever lane the tile is in, and the complete screen leads home.
+TEST(PianoScript, TheBestieListOpensTheGameAndItsRunEndsOnTheCompleteScreen) {
+    TempDir dir;
+    const DriverRun run = RunScript(
+        dir,
+        "store set TutorialCompleted string true\nstore set BestieMeter int 60\nwait 3\n"
+        "click BestieScreenButton\nclick playBestieMinigameButton\nclick Piano\nwait 1\nscene\n"
+        "tap 135 576\ntap 405 576\ntap 675 576\ntap 945 576\ntap 135 576\nactive mistakeGO\nwait 2.5\n"
+        "text miniGameCompleteScreen/scoreText\nstore get HighScorePiano\n"
+        "click exitButton\nwait 1\nscene\nquit\n",
+        "--seed 3");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.out, "ok\nok\nok\nscn_minigame_piano\ntrue\n10\n10\nok\nscn_master\n");
 }
 
 } // namespace
