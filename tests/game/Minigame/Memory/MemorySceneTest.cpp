@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/Minigame/Memory/MemoryGameCard.h"
 #include "game/Minigame/Memory/MemoryGameController.h"
+#include "support/DriverRun.h"
 #include "support/MinigameHarness.h"
 
 namespace {
@@ -15,7 +16,10 @@ namespace {
 using game::MemoryCard;
 using game::MemoryDeck;
 using game::MemoryGameController;
+using testing_support::DriverRun;
 using testing_support::MinigameHarness;
+using testing_support::RunScript;
+using testing_support::TempDir;
 
 constexpr const char* MemorySceneName = "scn_minigame_memory";
 
@@ -186,6 +190,24 @@ TEST(MemoryScene, ReplayWaitsForATapOnTheFirstBoard) {
     EXPECT_EQ(run.Deck().GetLayout().size(), 4u);
     EXPECT_EQ(run.Command("text currentScoreText"), "0\n");
     EXPECT_EQ(run.Command("text chancesLeftText"), "3\n");
+}
+
+// A player's session through the real executable: the play room's list opens the game, a tap
+// deals the first board, and the close button asks before it leaves for home.
+TEST(MemoryScript, ThePetListOpensTheGameAndQuittingAsksFirst) {
+    TempDir dir;
+    const DriverRun run =
+        RunScript(dir,
+                  "store set TutorialCompleted string true\nstore set SleepMeter int 80\n"
+                  "wait 3\nclick HappyScreenButton\nclick playMinigameButton\nclick MemoryWibbet\n"
+                  "wait 1\nscene\ntap 540 300\nactive instText\ntext chancesLeftText\n"
+                  "click closeButton\nactive quitScreen\nclick quitScreenNo\nscene\n"
+                  "click closeButton\nclick quitScreenYes\nwait 1\nscene\nquit\n",
+                  "--seed 5");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.out,
+              "ok\nok\nok\nscn_minigame_memory\nfalse\n3\nok\ntrue\nok\nscn_minigame_memory\nok\nok\n"
+              "scn_master\n");
 }
 
 } // namespace
