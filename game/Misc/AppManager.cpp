@@ -6,6 +6,7 @@
 #include "game/Food/FoodManager.h"
 #include "game/Misc/AnalyticsManager.h"
 #include "game/Misc/BestieManager.h"
+#include "game/Misc/CandyShopManager.h"
 #include "game/Misc/CostumeManager.h"
 #include "game/Misc/DanceManager.h"
 #include "game/Misc/LevelManager.h"
@@ -213,6 +214,10 @@ UISoundsPlayer& AppManager::GetUISoundsPlayer() const {
 
 AdManager& AppManager::GetAdManager() const {
     return *adManager;
+}
+
+CandyShopManager& AppManager::GetCandyShopManager() const {
+    return *GetGameObject().GetComponent<CandyShopManager>();
 }
 
 UIManager* AppManager::GetUIManager() const {

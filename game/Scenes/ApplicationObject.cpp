@@ -5,6 +5,7 @@
 #include "game/Misc/AnalyticsManager.h"
 #include "game/Misc/AppManager.h"
 #include "game/Misc/BestieManager.h"
+#include "game/Misc/CandyShopManager.h"
 #include "game/Misc/CostumeManager.h"
 #include "game/Misc/DanceManager.h"
 #include "game/Misc/LevelManager.h"
@@ -36,6 +37,7 @@ void BuildApplicationObject(engine::SceneManager& scenes) {
     object.AddComponent<AdManager>();
     object.AddComponent<DanceManager>();
     object.AddComponent<CurrencyManager>();
+    object.AddComponent<CandyShopManager>();
 }
 
 } // namespace game
