@@ -6,6 +6,7 @@
 #include "game/Characters/PombleTemplates.h"
 #include "game/Scenes/FoodTemplates.h"
 #include "game/Scenes/GameScreenReaders.h"
+#include "game/Scenes/LootBoxTemplate.h"
 #include "game/Scenes/MasterScene.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Scenes/SettingsScreenTemplate.h"
@@ -24,6 +25,7 @@ void RegisterGame(engine::Application& app) {
     BestieTemplates::Register(scenes);
     RegisterPombleTemplates(scenes);
     RegisterFoodTemplates(scenes);
+    LootBoxTemplate::Register(scenes);
 }
 
 } // namespace game

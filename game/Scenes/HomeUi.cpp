@@ -13,6 +13,7 @@
 #include "game/Scenes/HomeOffersUi.h"
 #include "game/Scenes/LevelWheelBuilder.h"
 #include "game/Scenes/SettingsScreenTemplate.h"
+#include "game/Scenes/ShopUi.h"
 #include "game/UI/PombleCantDanceHungry.h"
 #include "game/UI/PombleCantDanceTired.h"
 #include "game/UI/SleepMeter.h"
@@ -156,6 +157,7 @@ void BindHomeUi(engine::SceneManager& scenes, const engine::ScreenBinding& scree
     BindSettings(screen, ui);
     BindPopUps(screen, ui);
     BindHomeOffers(screen, ui);
+    BindShopUi(screen, ui);
 }
 
 } // namespace game

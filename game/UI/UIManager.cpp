@@ -8,6 +8,8 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SwipePager.h"
 #include "engine/ui/Text.h"
 #include "game/Characters/Bestie.h"
 #include "game/Characters/PombleWibbet.h"
@@ -16,6 +18,7 @@
 #include "game/Misc/BestieManager.h"
 #include "game/Misc/DanceManager.h"
 #include "game/Misc/LevelManager.h"
+#include "game/Misc/LootBox.h"
 #include "game/Misc/MeterManager.h"
 #include "game/Misc/PlayerDataManager.h"
 #include "game/Misc/PombleManager.h"
@@ -23,6 +26,7 @@
 #include "game/Monetization/AdManager.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/UI/BackgroundManager.h"
+#include "game/UI/NewPombleShopUI.h"
 #include "game/UI/OutOfConesRequester.h"
 #include "game/UI/OutOfCurrencyPopUp.h"
 #include "game/UI/SleepMeter.h"
@@ -65,6 +69,9 @@ void UIManager::Awake() {
         pet->SetCostume(store.GetInt(Constants::EQUIPPED_COSTUME));
     }
     App().GetLog().Write("awake uimanager");
+    if (NewPombleShopUI* shop = GetPombleShopUI()) {
+        shop->CreateAllShops();
+    }
     Hub().SetUIManager(this);
 }
 
@@ -79,6 +86,7 @@ void UIManager::Start() {
     MovePombleToSpot(0);
     InstantiateBestie();
     SwitchMainScreen(Hub().GetMeterManager().IsSleeping() ? SleepScreen : HappyScreen);
+    UpdatePombleShopButton();
 }
 
 void UIManager::Update() {
@@ -109,7 +117,16 @@ void UIManager::UpdateCounters() {
 // The level screen comes with its own work; until then the counters show the new balance at once
 // instead of waiting for its gift animation.
 void UIManager::DisplayNewLevelPopUp() {
-    Hub().GetLevelManager().delayUpdatingCandyIceCream = false;
+    LevelManager& levels = Hub().GetLevelManager();
+    levels.delayUpdatingCandyIceCream = false;
+    const LevelManager::UnlockTriple& unlocks = levels.GetUnlockArray(levels.GetCurrentPlayerLevel());
+    NewPombleShopUI* shop = GetPombleShopUI();
+    if (shop != nullptr && unlocks[1] != -1) {
+        shop->UpdateBestieLockedItem(unlocks[1]);
+    }
+    if (shop != nullptr && unlocks[0] != -1) {
+        shop->UpdatePombleLockedItem(unlocks[0]);
+    }
 }
 
 void UIManager::FinishDance() {
@@ -222,12 +239,18 @@ void UIManager::SnapPombleToDefault() {
 }
 
 void UIManager::MovePombleToSpot(int index) {
-    if (pomble == nullptr || index < 0 || index >= static_cast<int>(pomblePositions.size())) {
+    if (pomble != nullptr) {
+        MoveToSpot(*pomble, index);
+    }
+}
+
+void UIManager::MoveToSpot(engine::GameObject& object, int index) const {
+    if (index < 0 || index >= static_cast<int>(pomblePositions.size())) {
         return;
     }
     const engine::Transform& spot = pomblePositions[index]->GetTransform();
-    pomble->GetTransform().SetPosition(spot.GetPosition());
-    pomble->GetTransform().SetRotation(spot.GetRotation());
+    object.GetTransform().SetPosition(spot.GetPosition());
+    object.GetTransform().SetRotation(spot.GetRotation());
 }
 
 void UIManager::ShowCurrentLight(int index) {
@@ -249,7 +272,9 @@ void UIManager::SwitchAdditionalScreen(const std::string& screenName) {
     log.Write("ScreenName: " + screenName);
     log.Write("lastScreenName: " + currentAdditionalScreenName);
     engine::GameObject* overlay = OverlayFor(screenName);
-    if (overlay == nullptr || screenName == currentAdditionalScreenName) {
+    const bool refusedInTutorial = screenName == CandyShopScreenName || screenName == PombleShopScreenName;
+    if (overlay == nullptr || screenName == currentAdditionalScreenName ||
+        (refusedInTutorial && !IsTutorialCompleted())) {
         return;
     }
     Sounds().PopUpOpened();
@@ -257,9 +282,16 @@ void UIManager::SwitchAdditionalScreen(const std::string& screenName) {
     SetActive(currentActiveScreen, false);
     DisableMetersAndPombleShop();
     DisableSecondaryUIStuff();
+    if (screenName == CandyShopScreenName) {
+        SetActive(outOfCandyPopUp, false);
+    }
     SetActive(overlay, true);
     currentActiveScreen = overlay;
     currentAdditionalScreenName = screenName;
+    if (const int page = ShopPageOf(screenName); page >= 0) {
+        switchToShopPage = page;
+        StartRoutine(TurnShopPageAtEndOfFrame());
+    }
 }
 
 engine::GameObject* UIManager::OverlayFor(const std::string& screenName) const {
@@ -268,6 +300,9 @@ engine::GameObject* UIManager::OverlayFor(const std::string& screenName) const {
     }
     if (screenName == FoodShopScreenName) {
         return foodShopScreen;
+    }
+    if (ShopPageOf(screenName) >= 0) {
+        return pombleShopScreen;
     }
     return nullptr;
 }
@@ -314,7 +349,7 @@ void UIManager::ClosePopUpUI(bool playSound) {
 void UIManager::DisableSecondaryUIStuff() {
     for (engine::GameObject* object :
          {customizationScreen, discoButton, lampButton, zzz, happyMeterGlow, bestieMeterGlow, hungerMeterGlow,
-          sleepMeterGlow, sleepAdButton, sleepCandyButton}) {
+          sleepMeterGlow, sleepAdButton, sleepCandyButton, faderShopDropdown}) {
         SetActive(object, false);
     }
     ShowKitchenButtons(false);
@@ -336,13 +371,15 @@ void UIManager::EnableSecondaryUIStuff() {
 }
 
 void UIManager::DisableMetersAndPombleShop() {
-    for (engine::GameObject* gauge : {happyMeter, bestieMeter, hungerMeter, sleepMeter, gaugesBacking}) {
+    for (engine::GameObject* gauge :
+         {happyMeter, bestieMeter, hungerMeter, sleepMeter, gaugesBacking, pombleShopButton}) {
         SetActive(gauge, false);
     }
 }
 
 void UIManager::EnableMetersAndPombleShop() {
-    for (engine::GameObject* gauge : {happyMeter, bestieMeter, hungerMeter, sleepMeter, gaugesBacking}) {
+    for (engine::GameObject* gauge :
+         {happyMeter, bestieMeter, hungerMeter, sleepMeter, gaugesBacking, pombleShopButton}) {
         SetActive(gauge, true);
     }
     for (engine::GameObject* counter : {candyContainerButton, iceCreamContainerButton, levelScreenButton}) {
@@ -376,6 +413,7 @@ engine::GameObject* UIManager::InstantiatePomble(int pombleID, bool isLootBox) {
         SetActive(meterPanel, true);
         SetActive(topPanel, true);
     }
+    UpdatePombleShopButton();
     return pomble;
 }
 
@@ -395,6 +433,7 @@ engine::GameObject* UIManager::SwapPomble(int pombleID, bool addCostume) {
     if (bestie != nullptr) {
         bestie->GetComponent<Bestie>()->ReturnToIdle();
     }
+    UpdatePombleShopButton();
     return pomble;
 }
 
@@ -641,11 +680,110 @@ void UIManager::OutOfConesButPayWithCandyPressed() {
     if (OutOfCurrencyPopUp* popUp = outOfConesPayWithCandyPopUp) {
         popUp->GetGameObject().SetActive(false);
     }
+    CloseItemSelectionPopUp();
 }
 
 void UIManager::ExitBestieCantPlayPopUp() {
     Sounds().PopUpClosed();
     SetActive(bestieCantPlayPopUp, false);
+}
+
+// Shops
+
+namespace {
+
+constexpr std::array<const char*, 4> ShopPages{
+    UIManager::CandyShopScreenName, UIManager::PombleShopScreenName, UIManager::BestieShopScreenName,
+    UIManager::DanceShopScreenName};
+
+} // namespace
+
+int UIManager::ShopPageOf(std::string_view screenName) {
+    const auto found = std::find(ShopPages.begin(), ShopPages.end(), screenName);
+    return found != ShopPages.end() ? static_cast<int>(found - ShopPages.begin()) : -1;
+}
+
+NewPombleShopUI* UIManager::GetPombleShopUI() const {
+    return pombleShopUI;
+}
+
+// The shop screen is shown first; its pager turns once the frame is done.
+engine::Routine UIManager::TurnShopPageAtEndOfFrame() {
+    co_await engine::EndOfFrame{};
+    if (switchToShopPage >= 0) {
+        GoToShopPage(switchToShopPage);
+        switchToShopPage = -1;
+    }
+}
+
+void UIManager::GoToShopPage(int pageNumber) {
+    if (shopPager != nullptr) {
+        shopPager->GoToPage(pageNumber, true);
+    }
+}
+
+// A swipe turns the page the home names as its open overlay.
+void UIManager::OnShopPageChanged(int pageNumber) {
+    if (ShopPageOf(currentAdditionalScreenName) >= 0 && pageNumber >= 0 &&
+        pageNumber < static_cast<int>(ShopPages.size())) {
+        currentAdditionalScreenName = ShopPages[static_cast<std::size_t>(pageNumber)];
+    }
+}
+
+void UIManager::CloseItemSelectionPopUp() {
+    NewPombleShopUI* shop = GetPombleShopUI();
+    if (shop != nullptr && shop->IsItemSelectionPopupOpen()) {
+        shop->CloseItemSelectionPopup();
+    }
+}
+
+void UIManager::ShopDropdownButtonPressed(bool makeSFX) {
+    const bool open = faderShopDropdown != nullptr && faderShopDropdown->IsActiveSelf();
+    if (open && makeSFX) {
+        Sounds().PopUpClosed();
+    } else if (!open) {
+        Sounds().ButtonClicked();
+    }
+    SetActive(faderShopDropdown, !open);
+}
+
+void UIManager::SwitchToPombleShopItem(int) {
+    SwitchAdditionalScreen(PombleShopScreenName);
+}
+
+void UIManager::SwitchToBestieShopItem(int) {
+    SwitchAdditionalScreen(BestieShopScreenName);
+}
+
+void UIManager::SwicthToDanceShop() {
+    SwitchAdditionalScreen(DanceShopScreenName);
+}
+
+void UIManager::NewPombleLootBox(int id) {
+    if (pomble != nullptr) {
+        App().GetSceneManager().Destroy(*pomble);
+        pomble = nullptr;
+        pombleWibbet = nullptr;
+    }
+    SwitchMainScreen(HappyScreen);
+    engine::GameObject* box = App().GetSceneManager().Instantiate(lootBox);
+    if (LootBox* reveal = box != nullptr ? box->GetComponent<LootBox>() : nullptr) {
+        reveal->SetPombleID(id);
+        MoveToSpot(*box, currentPomblePosition);
+    }
+    SetActive(meterPanel, false);
+    SetActive(topPanel, false);
+}
+
+void UIManager::ClosePombleTipScreen() {
+    SetActive(pombleTipScreen, false);
+    SwitchAdditionalScreen(PombleShopScreenName);
+}
+
+void UIManager::UpdatePombleShopButton() {
+    if (pombleShopIcon != nullptr) {
+        pombleShopIcon->sprite = PombleManager::GetPombleSprite(Hub().GetPombleManager().GetEquippedPomble());
+    }
 }
 
 } // namespace game

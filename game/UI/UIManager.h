@@ -6,15 +6,19 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/time/Routine.h"
 
 namespace engine {
 class GameObject;
+class Image;
+class SwipePager;
 class Text;
 } // namespace engine
 
 namespace game {
 
 class BackgroundManager;
+class NewPombleShopUI;
 class OutOfConesRequester;
 class OutOfCurrencyPopUp;
 class PombleWibbet;
@@ -36,6 +40,11 @@ public:
     static constexpr const char* CustomizationScreen = "CustomizationScreen";
     static constexpr const char* SettingsScreenName = "SettingsScreen";
     static constexpr const char* FoodShopScreenName = "FoodShopScreen";
+    // The shop's pages, in page order.
+    static constexpr const char* CandyShopScreenName = "CandyShopScreen";
+    static constexpr const char* PombleShopScreenName = "PombleShopScreen";
+    static constexpr const char* BestieShopScreenName = "BestieShopScreen";
+    static constexpr const char* DanceShopScreenName = "DanceShopScreen";
 
     void Awake() override;
     void Start() override;
@@ -79,6 +88,21 @@ public:
     void WakeUpAndSwitchMainScreen();
     void ActivateSpeechBubble(const std::string& bubbleType, const std::string& text, bool forceCenter);
     void DeactivateSpeechBubble();
+
+    // Shops: the character shop's pages and its shortcuts, the new-pet reveal.
+    static int ShopPageOf(std::string_view screenName);
+    void GoToShopPage(int pageNumber);
+    void OnShopPageChanged(int pageNumber);
+    void ShopDropdownButtonPressed(bool makeSFX);
+    void SwitchToPombleShopItem(int id);
+    void SwitchToBestieShopItem(int id);
+    void SwicthToDanceShop();
+    void NewPombleLootBox(int id);
+    void UpdatePombleShopButton();
+    void ClosePombleTipScreen();
+    NewPombleShopUI* GetPombleShopUI() const;
+    // Closes the character shop's item popup when it is open, as a purchase finished elsewhere does.
+    void CloseItemSelectionPopUp();
 
     // Gates and currency prompts: leaving for a minigame takes energy (the pet's happiness for the
     // bestie's games), a tired pet is offered energy for an advertisement or candy, and a purchase
@@ -167,10 +191,23 @@ public:
     engine::Handle<engine::GameObject> foodShopButton;
     engine::Handle<engine::GameObject> foodShopScreen;
 
+    // The shops: the screen with its pager and its character grids, the buttons that open it.
+    engine::Handle<engine::GameObject> pombleShopButton;
+    engine::Handle<engine::Image> pombleShopIcon;
+    engine::Handle<engine::GameObject> candyShopButton;
+    engine::Handle<engine::GameObject> giftButton;
+    engine::Handle<engine::GameObject> faderShopDropdown;
+    engine::Handle<engine::GameObject> pombleShopScreen;
+    engine::Handle<engine::SwipePager> shopPager;
+    engine::Handle<NewPombleShopUI> pombleShopUI;
+    std::string lootBox = "LootBox"; // the template of the new-pet reveal
+    engine::Handle<engine::GameObject> pombleTipScreen;
+
 private:
     void ShowRoom(const std::string& screenName, int index);
     void SnapPombleToDefault();
     void MovePombleToSpot(int index);
+    void MoveToSpot(engine::GameObject& object, int index) const;
     void ShowCurrentLight(int index);
     void WakePomble();
     void InstantiateBestie();
@@ -198,6 +235,9 @@ private:
     engine::Handle<OutOfConesRequester> outOfConesRef;
     int conesPrice = 0;
     int amountOfCandiesToUse = 0;
+
+    engine::Routine TurnShopPageAtEndOfFrame();
+    int switchToShopPage = -1;
 };
 
 } // namespace game

@@ -112,8 +112,10 @@ TEST(HeadlessDriver, BackClosesTheSettingsAndTheButtonsComeBack) {
     const DriverRun run =
         RunScript(dir, "wait 3\nclick SettingsButton\nbuttons\nback\nscreen\nbuttons\nback\nscreen\n", "");
     EXPECT_EQ(run.exitCode, 0);
-    const std::string roomButtons = "BestieScreenButton\nCustomizationScreenButton\nHappyScreenButton\n"
-                                    "HungerScreenButton\nSettingsButton\nSleepScreenButton\n";
+    const std::string roomButtons =
+        "BestieScreenButton\nCustomizationScreenButton\nHappyScreenButton\n"
+        "HungerScreenButton\nSettingsButton\nShopDropdownButton\nSleepScreenButton\n"
+        "pombleShopButton\n";
     EXPECT_EQ(run.out, "ok\nSettingsCloseButton\nHappyScreen\n" + roomButtons + "HappyScreen\n");
 }
 
