@@ -9,6 +9,8 @@
 #include "engine/ui/SwipePager.h"
 #include "engine/ui/Text.h"
 #include "game/UI/CandyShopScreen.h"
+#include "game/UI/GiftButton.h"
+#include "game/UI/GiftPopUp.h"
 #include "game/UI/ItemSelectionPopupScript.h"
 #include "game/UI/NewPombleShopUI.h"
 #include "game/UI/RewardBurst.h"
@@ -106,6 +108,26 @@ void BindShopButtons(const engine::ScreenBinding& screen, UIManager& ui) {
     screen.OnClick("ShopDropdownButton", [home] { home->ShopDropdownButtonPressed(true); });
     screen.OnClick("candyShopButton",
                    [home] { home->SwitchAdditionalScreen(UIManager::CandyShopScreenName); });
+    screen.OnClick("giftButton", [home] { home->ShowVideoForGiftPopUp(true); });
+    if (ui.giftButton != nullptr) {
+        ui.giftButton->AddComponent<GiftButton>();
+    }
+}
+
+void BindGiftPopUps(const engine::ScreenBinding& screen, UIManager& ui) {
+    UIManager* home = &ui;
+    ui.watchAdAndGetGiftPopUp = screen.Find("watchAdAndGetGiftPopUp");
+    if (engine::GameObject* offer = ui.watchAdAndGetGiftPopUp) {
+        GiftPopUp& gift = offer->AddComponent<GiftPopUp>();
+        screen.OnClick("watchAdAndGetGiftPopUpYes", [&gift] { gift.PlayAd(); });
+        screen.OnClick("watchAdAndGetGiftPopUpNo", [&gift] { gift.OnNoGift(); });
+        ui.popUps.push_back(offer);
+    }
+    ui.onGiftGivenPopUp = screen.Find("onGiftGivenPopUp");
+    screen.OnClick("onGiftGivenPopUpClose", [home] { home->ExitOnGiftGivenPopUp(); });
+    if (ui.onGiftGivenPopUp != nullptr) {
+        ui.popUps.push_back(ui.onGiftGivenPopUp);
+    }
 }
 
 } // namespace
@@ -114,6 +136,7 @@ void BindShopUi(const engine::ScreenBinding& screen, UIManager& ui) {
     BindCharacterShop(screen, ui);
     BindCandyPage(screen);
     BindShopButtons(screen, ui);
+    BindGiftPopUps(screen, ui);
 }
 
 } // namespace game

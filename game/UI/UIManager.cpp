@@ -688,6 +688,23 @@ void UIManager::ExitBestieCantPlayPopUp() {
     SetActive(bestieCantPlayPopUp, false);
 }
 
+void UIManager::ShowVideoForGiftPopUp(bool show) {
+    SetActive(watchAdAndGetGiftPopUp, show);
+}
+
+void UIManager::OnGiftGiven() {
+    SetActive(onGiftGivenPopUp, true);
+    engine::Store& store = App().GetStore();
+    if (store.HasKey(Constants::CANDY)) {
+        store.SetInt(Constants::CANDY, store.GetInt(Constants::CANDY) + 1);
+    }
+}
+
+void UIManager::ExitOnGiftGivenPopUp() {
+    SetActive(onGiftGivenPopUp, false);
+    Sounds().PopUpClosed();
+}
+
 // Shops
 
 namespace {

@@ -123,6 +123,9 @@ public:
     void ShowOutOfConesPayWithCandyPopUp(int candyAmount, int missingCones);
     void OutOfConesButPayWithCandyPressed();
     void ExitBestieCantPlayPopUp();
+    void ShowVideoForGiftPopUp(bool show);
+    void OnGiftGiven();
+    void ExitOnGiftGivenPopUp();
 
     // Scene references, set by the scene builder.
     engine::Handle<BackgroundManager> backgroundManager;
@@ -184,6 +187,8 @@ public:
     engine::Handle<engine::GameObject> watchAdForSleepPopup;
     engine::Handle<OutOfCurrencyPopUp> outOfConesPopUp;
     engine::Handle<OutOfCurrencyPopUp> outOfConesPayWithCandyPopUp;
+    engine::Handle<engine::GameObject> watchAdAndGetGiftPopUp;
+    engine::Handle<engine::GameObject> onGiftGivenPopUp;
 
     // The kitchen's food: the plates' counts and shop buttons, the food shop and its button.
     engine::Handle<engine::GameObject> platesText;
