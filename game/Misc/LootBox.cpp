@@ -26,17 +26,9 @@ void LootBox::Start() {
 }
 
 void LootBox::Update() {
-    if (isOpened || !WasTapped()) {
-        return;
+    if (!isOpened && WasTapped()) {
+        OpenLootBox();
     }
-    if (isPombleTipScreen) {
-        App().GetLog().Write("isPombleTipScreen");
-        if (uiManager != nullptr) {
-            uiManager->ClosePombleTipScreen();
-        }
-        return;
-    }
-    OpenLootBox();
 }
 
 // A release over the box itself, as the room camera sees it.

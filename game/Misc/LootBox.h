@@ -15,8 +15,7 @@ class SparkleBurst;
 class UIManager;
 
 // The box a newly bought pet comes in: it stands in the room until the player taps it, then
-// shakes open with sparkles and lets the pet out, happy. On the pet tip screen the same box leads
-// to the pet shop instead.
+// shakes open with sparkles and lets the pet out, happy.
 class LootBox final : public engine::Component {
 public:
     static constexpr const char* TemplateName = "LootBox";
@@ -40,7 +39,6 @@ public:
     engine::Handle<engine::GameObject> modLootBoxGeo;
     engine::Handle<UIManager> uiManager;
     int pombleID = 0;
-    bool isPombleTipScreen = false;
 
 private:
     bool WasTapped() const;

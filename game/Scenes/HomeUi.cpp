@@ -14,6 +14,7 @@
 #include "game/Scenes/LevelWheelBuilder.h"
 #include "game/Scenes/SettingsScreenTemplate.h"
 #include "game/Scenes/ShopUi.h"
+#include "game/Scenes/WardrobeUi.h"
 #include "game/UI/PombleCantDanceHungry.h"
 #include "game/UI/PombleCantDanceTired.h"
 #include "game/UI/SleepMeter.h"
@@ -158,6 +159,7 @@ void BindHomeUi(engine::SceneManager& scenes, const engine::ScreenBinding& scree
     BindPopUps(screen, ui);
     BindHomeOffers(screen, ui);
     BindShopUi(screen, ui);
+    BindWardrobeUi(screen, ui);
 }
 
 } // namespace game

@@ -16,6 +16,7 @@
 #include "game/Misc/AnalyticsManager.h"
 #include "game/Misc/AppManager.h"
 #include "game/Misc/BestieManager.h"
+#include "game/Misc/CostumeManager.h"
 #include "game/Misc/DanceManager.h"
 #include "game/Misc/LevelManager.h"
 #include "game/Misc/LootBox.h"
@@ -26,6 +27,7 @@
 #include "game/Monetization/AdManager.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/UI/BackgroundManager.h"
+#include "game/UI/CustomizationUIManager.h"
 #include "game/UI/NewPombleShopUI.h"
 #include "game/UI/OutOfConesRequester.h"
 #include "game/UI/OutOfCurrencyPopUp.h"
@@ -86,6 +88,7 @@ void UIManager::Start() {
     MovePombleToSpot(0);
     InstantiateBestie();
     SwitchMainScreen(Hub().GetMeterManager().IsSleeping() ? SleepScreen : HappyScreen);
+    ShowCollectionTip();
     UpdatePombleShopButton();
 }
 
@@ -800,6 +803,50 @@ void UIManager::ClosePombleTipScreen() {
 void UIManager::UpdatePombleShopButton() {
     if (pombleShopIcon != nullptr) {
         pombleShopIcon->sprite = PombleManager::GetPombleSprite(Hub().GetPombleManager().GetEquippedPomble());
+    }
+}
+
+void UIManager::SwitchToCustomizationShopItem(int costumeID) {
+    if (PombleWibbet* pet = GetPombleWibbet()) {
+        pet->SetInvisible(false);
+    }
+    DisableSecondaryUIStuff();
+    ShowRoom(CustomizationScreen, 4);
+    WakePomble();
+    SetActive(currentActiveScreen, false);
+    SetActive(customizationScreen, true);
+    currentActiveScreen = customizationScreen;
+    currentMainScreenName = CustomizationScreen;
+    if (CustomizationUIManager* wardrobe = customizationUIManager) {
+        wardrobe->GoToSpecificCostume(costumeID);
+    }
+}
+
+// Past level 2, one start in two may point the player to a collection not yet complete, each
+// tip once a run.
+void UIManager::ShowCollectionTip() {
+    const LevelManager& levels = Hub().GetLevelManager();
+    engine::Random& random = App().GetRandom();
+    if (levels.GetCurrentPlayerLevel() <= 2 || levels.updateLevel || random.Range(0, 4) < 2) {
+        return;
+    }
+    engine::Log& log = App().GetLog();
+    const int tip = random.Range(0, 4);
+    if (tip == 1 && !AppManager::hasShownPombleTipScreen &&
+        !Hub().GetPombleManager().CheckIfAllPomblesAreOwned()) {
+        log.Write("Show PombleTipScreen");
+        AppManager::hasShownPombleTipScreen = true;
+        SetActive(pombleTipScreen, true);
+    } else if (tip == 2 && !AppManager::hasShownCostumeTipScreen &&
+               !Hub().GetCostumeManager().CheckIfAllCostumesAreOwned()) {
+        log.Write("Show CostumeTipScreen");
+        AppManager::hasShownCostumeTipScreen = true;
+        SetActive(costumeTipScreen, true);
+    } else if (tip == 3 && !AppManager::hasShownDanceTipScreen &&
+               !Hub().GetDanceManager().CheckIfAllDancesAreOwned()) {
+        log.Write("Show DanceTipScreen");
+        AppManager::hasShownDanceTipScreen = true;
+        SetActive(danceTipScreen, true);
     }
 }
 

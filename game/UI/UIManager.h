@@ -18,6 +18,8 @@ class Text;
 namespace game {
 
 class BackgroundManager;
+class ConfirmPurchasePopUp;
+class CustomizationUIManager;
 class NewPombleShopUI;
 class OutOfConesRequester;
 class OutOfCurrencyPopUp;
@@ -100,6 +102,7 @@ public:
     void NewPombleLootBox(int id);
     void UpdatePombleShopButton();
     void ClosePombleTipScreen();
+    void SwitchToCustomizationShopItem(int costumeID);
     NewPombleShopUI* GetPombleShopUI() const;
     // Closes the character shop's item popup when it is open, as a purchase finished elsewhere does.
     void CloseItemSelectionPopUp();
@@ -207,6 +210,10 @@ public:
     engine::Handle<NewPombleShopUI> pombleShopUI;
     std::string lootBox = "LootBox"; // the template of the new-pet reveal
     engine::Handle<engine::GameObject> pombleTipScreen;
+    engine::Handle<engine::GameObject> costumeTipScreen;
+    engine::Handle<engine::GameObject> danceTipScreen;
+    engine::Handle<CustomizationUIManager> customizationUIManager;
+    engine::Handle<ConfirmPurchasePopUp> confirmPurchasePopUp;
 
 private:
     void ShowRoom(const std::string& screenName, int index);
@@ -242,6 +249,7 @@ private:
     int amountOfCandiesToUse = 0;
 
     engine::Routine TurnShopPageAtEndOfFrame();
+    void ShowCollectionTip();
     int switchToShopPage = -1;
 };
 
