@@ -49,15 +49,15 @@ template <class T> T* Part(engine::GameObject& root, const char* name) {
 } // namespace
 
 void CustomizationUIManager::Awake() {
+    costumeManager = &Hub().GetCostumeManager();
     BuildCostumeTiles();
 }
 
-void CustomizationUIManager::TakeManagers() {
+void CustomizationUIManager::FindScreenManager() {
     if (uiManager == nullptr) {
         engine::GameObject* home = App().GetSceneManager().FindWithTag(UIManager::Tag);
         uiManager = home != nullptr ? home->GetComponent<UIManager>() : nullptr;
     }
-    costumeManager = &Hub().GetCostumeManager();
 }
 
 void CustomizationUIManager::OnEnable() {
@@ -71,7 +71,7 @@ void CustomizationUIManager::OnEnable() {
 }
 
 void CustomizationUIManager::Start() {
-    TakeManagers();
+    FindScreenManager();
     Update();
 }
 
@@ -98,10 +98,10 @@ void CustomizationUIManager::UpdateCostume(int costumeID) {
         pet->SetCostume(costumeID);
     }
     if (title != nullptr) {
-        title->SetText(Hub().GetCostumeManager().GetName(costumeID));
+        title->SetText(costumeManager->GetName(costumeID));
     }
     if (price != nullptr) {
-        price->SetText(std::to_string(Hub().GetCostumeManager().GetPrice(costumeID)));
+        price->SetText(std::to_string(costumeManager->GetPrice(costumeID)));
     }
     checkIfOwnedAndUnlocked(costumeID);
 }
@@ -162,7 +162,7 @@ void CustomizationUIManager::PurchaseButtonPressed() {
 void CustomizationUIManager::SelectButtonPressed() {
     const int costume = pageNumber == 0 ? 0 : GetShownCostume();
     App().GetLog().Write("Equip pressed compatibleCostumes[pageNumber]:" + std::to_string(costume));
-    Hub().GetCostumeManager().EquipCostume(costume);
+    costumeManager->EquipCostume(costume);
     checkIfOwnedAndUnlocked(costume);
     Hub().GetUISoundsPlayer().ButtonClicked();
 }
@@ -185,7 +185,7 @@ void CustomizationUIManager::BuildCostumeTiles() {
     if (costumeTiles == nullptr) {
         return;
     }
-    const int count = Hub().GetCostumeManager().getCostumeLength();
+    const int count = costumeManager->getCostumeLength();
     for (int id = 0; id < count; ++id) {
         engine::GameObject* root =
             ScreenFiles::Build(App().GetSceneManager(), TileFile, &costumeTiles->GetTransform());
@@ -235,8 +235,8 @@ void CustomizationUIManager::ShowCostumeTiles() const {
         tile->Tint(state);
         SetActive(tile->CandyIcon, state == State::NotOwned);
         if (tile->Price != nullptr) {
-            tile->Price->SetText(
-                state == State::NotOwned ? std::to_string(Hub().GetCostumeManager().GetPrice(id)) : "");
+            tile->Price->SetText(state == State::NotOwned ? std::to_string(costumeManager->GetPrice(id))
+                                                          : "");
         }
         tile->GetTransform().SetLocalScale(glm::vec3(id == GetShownCostume() ? ShownScale : 1.0f));
     }

@@ -61,7 +61,7 @@ private:
     void checkIfOwnedAndUnlocked(int costumeID);
     void BuildCostumeTiles();
     void ShowCostumeTiles() const;
-    void TakeManagers();
+    void FindScreenManager();
 
     std::vector<engine::Handle<PombleShopItemTile>> tiles; // by costume id
 };

@@ -54,7 +54,7 @@ void OutOfCurrencyPopUp::ExitPopup() {
 void OutOfCurrencyPopUp::GoToShopPressed() {
     if (uiManager != nullptr) {
         uiManager->SwitchAdditionalScreen(CandyShopScreen);
-        uiManager->CloseItemSelectionPopUp();
+        uiManager->CloseShopItemPopUp();
     }
 }
 

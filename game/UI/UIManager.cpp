@@ -683,7 +683,7 @@ void UIManager::OutOfConesButPayWithCandyPressed() {
     if (OutOfCurrencyPopUp* popUp = outOfConesPayWithCandyPopUp) {
         popUp->GetGameObject().SetActive(false);
     }
-    CloseItemSelectionPopUp();
+    CloseShopItemPopUp();
 }
 
 void UIManager::ExitBestieCantPlayPopUp() {
@@ -750,7 +750,7 @@ void UIManager::OnShopPageChanged(int pageNumber) {
     }
 }
 
-void UIManager::CloseItemSelectionPopUp() {
+void UIManager::CloseShopItemPopUp() {
     NewPombleShopUI* shop = GetPombleShopUI();
     if (shop != nullptr && shop->IsItemSelectionPopupOpen()) {
         shop->CloseItemSelectionPopup();

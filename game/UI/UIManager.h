@@ -105,7 +105,7 @@ public:
     void SwitchToCustomizationShopItem(int costumeID);
     NewPombleShopUI* GetPombleShopUI() const;
     // Closes the character shop's item popup when it is open, as a purchase finished elsewhere does.
-    void CloseItemSelectionPopUp();
+    void CloseShopItemPopUp();
 
     // Gates and currency prompts: leaving for a minigame takes energy (the pet's happiness for the
     // bestie's games), a tired pet is offered energy for an advertisement or candy, and a purchase
