@@ -179,21 +179,37 @@ INSTANTIATE_TEST_SUITE_P(
                                    "HappyScreen DanceShopScreen itemSelectionPopup outOfCandyPopUp"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CharacterShop, APurchaseIsReportedOnce) {
+struct ReportCase {
+    const char* page;
+    const char* tile;
+    const char* event;
+};
+
+class PurchaseReport : public ::testing::TestWithParam<ReportCase> {};
+
+TEST_P(PurchaseReport, IsSentOnceWithTheItemsId) {
+    const ReportCase& c = GetParam();
     testing_support::AnalyticsCollector collector;
     HomeHarness::Options options;
     options.settings = collector.GameSettings();
-    Shop shop({"store set Candy int 20"}, options);
-    shop.Open("BestieShopScreen");
-    shop.Command("click BestieTile12");
+    Shop shop({"store set Candy int 60", "store set IceCreamCones int 250"}, options);
+    shop.Open(c.page);
+    shop.Command(std::string("click ") + c.tile);
     shop.Command("click BuyButton");
     shop.Command("settle");
     int reported = 0;
     for (const std::string& body : collector.Bodies()) {
-        reported += body.find(R"("event_id":"bestie_purchased:12")") != std::string::npos ? 1 : 0;
+        reported += body.find(std::string(R"("event_id":")") + c.event + "\"") != std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(reported, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PurchaseReport,
+    ::testing::Values(ReportCase{"PombleShopScreen", "PombleTile0", "pomble_purchased:0"},
+                      ReportCase{"BestieShopScreen", "BestieTile12", "bestie_purchased:12"},
+                      ReportCase{"DanceShopScreen", "DanceTile3", "dance_purchased:3"}),
+    [](const auto& info) { return std::string(info.param.tile); });
 
 // The missing cones paid in candy finish the purchase the item popup started, once.
 TEST(CharacterShop, ConesPaidPartlyInCandyFinishTheShopsPurchase) {
