@@ -10,6 +10,7 @@
 #include "game/Scenes/FlappyScene.h"
 #include "game/Scenes/FoodTemplates.h"
 #include "game/Scenes/GameScreenReaders.h"
+#include "game/Scenes/LootBoxTemplate.h"
 #include "game/Scenes/MasterScene.h"
 #include "game/Scenes/Match3Scene.h"
 #include "game/Scenes/MemoryScene.h"
@@ -40,6 +41,7 @@ void RegisterGame(engine::Application& app) {
     BestieTemplates::Register(scenes);
     RegisterPombleTemplates(scenes);
     RegisterFoodTemplates(scenes);
+    LootBoxTemplate::Register(scenes);
 }
 
 } // namespace game

@@ -13,7 +13,7 @@
 #include "game/Minigame/Memory/MemoryDeck.h"
 #include "game/Minigame/Memory/MemoryGameCard.h"
 #include "game/Minigame/Memory/MemoryGameController.h"
-#include "game/Minigame/Memory/SparkleBurst.h"
+#include "game/Minigame/Memory/MemoryScoreBurst.h"
 #include "game/Scenes/MinigameSceneKit.h"
 #include "game/Scenes/ScreenFiles.h"
 
@@ -73,7 +73,7 @@ MemoryGameCard& AddCard(engine::SceneManager& scenes, engine::Transform& pool, i
     card.picture = &AddSprite(picture, card.pombleSprites.front(), PictureOrder);
     engine::GameObject& sparkle = scenes.CreateObject("sparkle", &object.GetTransform());
     sparkle.GetTransform().SetLocalPosition(PictureCentre + glm::vec3(0.0f, 0.0f, -0.01f));
-    SparkleBurst& burst = sparkle.AddComponent<SparkleBurst>();
+    MemoryScoreBurst& burst = sparkle.AddComponent<MemoryScoreBurst>();
     burst.sr = &AddSprite(sparkle, "minigames/memory/sparkle", SparkleOrder);
     burst.fullScale = glm::vec3(SparkleScale);
     sparkle.SetActive(false);

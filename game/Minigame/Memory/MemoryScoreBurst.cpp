@@ -1,4 +1,4 @@
-#include "game/Minigame/Memory/SparkleBurst.h"
+#include "game/Minigame/Memory/MemoryScoreBurst.h"
 
 #include <algorithm>
 
@@ -13,12 +13,12 @@ constexpr float StartScale = 0.4f;
 
 } // namespace
 
-void SparkleBurst::OnEnable() {
+void MemoryScoreBurst::OnEnable() {
     _elapsed = 0.0f;
     Draw();
 }
 
-void SparkleBurst::Update() {
+void MemoryScoreBurst::Update() {
     _elapsed += App().GetTime().DeltaTime();
     if (_elapsed >= Seconds) {
         GetGameObject().SetActive(false);
@@ -27,7 +27,7 @@ void SparkleBurst::Update() {
     Draw();
 }
 
-void SparkleBurst::Draw() const {
+void MemoryScoreBurst::Draw() const {
     const float progress = std::clamp(_elapsed / Seconds, 0.0f, 1.0f);
     GetTransform().SetLocalScale(fullScale * (StartScale + (1.0f - StartScale) * progress));
     if (sr != nullptr) {

@@ -13,7 +13,7 @@ namespace game {
 
 // A small burst shown where a point is scored: it grows and fades, then hides itself. Shown
 // again, it starts over.
-class SparkleBurst : public engine::Component {
+class MemoryScoreBurst : public engine::Component {
 public:
     static constexpr float Seconds = 0.6f;
 
