@@ -16,6 +16,7 @@
 #include "game/Misc/TimeManager.h"
 #include "game/Misc/UISoundsPlayer.h"
 #include "game/Monetization/AdManager.h"
+#include "game/UI/DailyRewards/DailyRewardManager.h"
 #include "game/UI/UIManager.h"
 #include "game/Utils/Constants.h"
 
@@ -159,6 +160,8 @@ void AppManager::InitialiseManagers() {
     adManager->Initialize();
     analyticsManager = self.GetComponent<AnalyticsManager>();
     timeManager = self.GetComponent<TimeManager>();
+    dailyRewardManager = self.GetComponent<DailyRewardManager>();
+    dailyRewardManager->Initialize();
     danceManager = self.GetComponent<DanceManager>();
     danceManager->InitialiseDanceKeys();
 }
@@ -213,6 +216,10 @@ UISoundsPlayer& AppManager::GetUISoundsPlayer() const {
 
 AdManager& AppManager::GetAdManager() const {
     return *adManager;
+}
+
+DailyRewardManager& AppManager::GetDailyRewardManager() const {
+    return *dailyRewardManager;
 }
 
 UIManager* AppManager::GetUIManager() const {

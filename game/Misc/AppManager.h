@@ -13,6 +13,7 @@ class AdManager;
 class AnalyticsManager;
 class BestieManager;
 class CostumeManager;
+class DailyRewardManager;
 class DanceManager;
 class FoodManager;
 class LevelManager;
@@ -56,6 +57,7 @@ public:
     LocalisationManager& GetLocalisationManager() const;
     UISoundsPlayer& GetUISoundsPlayer() const;
     AdManager& GetAdManager() const;
+    DailyRewardManager& GetDailyRewardManager() const;
     const SleepConfig& GetSleepConfig() const { return sleepConfig; }
     // The home's screen manager while the home scene is loaded, else nullptr.
     UIManager* GetUIManager() const;
@@ -87,6 +89,7 @@ private:
     engine::Handle<LocalisationManager> localisationManager;
     engine::Handle<AdManager> adManager;
     engine::Handle<DanceManager> danceManager;
+    engine::Handle<DailyRewardManager> dailyRewardManager;
     SleepConfig sleepConfig;
     engine::Handle<UIManager> _uiManager;
 };

@@ -16,6 +16,7 @@
 #include "game/Misc/UISoundsPlayer.h"
 #include "game/Monetization/AdManager.h"
 #include "game/Monetization/CurrencyManager.h"
+#include "game/UI/DailyRewards/DailyRewardManager.h"
 
 namespace game {
 
@@ -35,6 +36,7 @@ void BuildApplicationObject(engine::SceneManager& scenes) {
     object.AddComponent<LocalisationManager>();
     object.AddComponent<AdManager>();
     object.AddComponent<DanceManager>();
+    object.AddComponent<DailyRewardManager>();
     object.AddComponent<CurrencyManager>();
 }
 

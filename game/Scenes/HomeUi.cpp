@@ -8,6 +8,7 @@
 #include "engine/ui/ScreenBinding.h"
 #include "engine/ui/Text.h"
 #include "game/Scenes/BedtimeBuilder.h"
+#include "game/Scenes/DailyEventsUi.h"
 #include "game/Scenes/GaugesRowBuilder.h"
 #include "game/Scenes/HomeLayout.h"
 #include "game/Scenes/HomeOffersUi.h"
@@ -156,6 +157,7 @@ void BindHomeUi(engine::SceneManager& scenes, const engine::ScreenBinding& scree
     BindSettings(screen, ui);
     BindPopUps(screen, ui);
     BindHomeOffers(screen, ui);
+    BindDailyEvents(screen, ui);
 }
 
 } // namespace game

@@ -23,6 +23,7 @@
 #include "game/Monetization/AdManager.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/UI/BackgroundManager.h"
+#include "game/UI/DailyRewards/DailyRewardManager.h"
 #include "game/UI/OutOfConesRequester.h"
 #include "game/UI/OutOfCurrencyPopUp.h"
 #include "game/UI/SleepMeter.h"
@@ -79,6 +80,21 @@ void UIManager::Start() {
     MovePombleToSpot(0);
     InstantiateBestie();
     SwitchMainScreen(Hub().GetMeterManager().IsSleeping() ? SleepScreen : HappyScreen);
+    if (Hub().GetDailyRewardManager().CheckHasDailyRewardToClaim()) {
+        ShowDailyRewardPopUp();
+    }
+    ShowDailyRewardButton(true);
+}
+
+void UIManager::ShowDailyRewardPopUp() {
+    if (dailyRewardPopUp != nullptr && !dailyRewardPopUp->IsActiveSelf()) {
+        Sounds().PopUpOpened();
+        dailyRewardPopUp->SetActive(true);
+    }
+}
+
+void UIManager::ShowDailyRewardButton(bool state) {
+    SetActive(dailyRewardButton, state);
 }
 
 void UIManager::Update() {
@@ -313,8 +329,8 @@ void UIManager::ClosePopUpUI(bool playSound) {
 
 void UIManager::DisableSecondaryUIStuff() {
     for (engine::GameObject* object :
-         {customizationScreen, discoButton, lampButton, zzz, happyMeterGlow, bestieMeterGlow, hungerMeterGlow,
-          sleepMeterGlow, sleepAdButton, sleepCandyButton}) {
+         {customizationScreen, dailyRewardButton, discoButton, lampButton, zzz, happyMeterGlow,
+          bestieMeterGlow, hungerMeterGlow, sleepMeterGlow, sleepAdButton, sleepCandyButton}) {
         SetActive(object, false);
     }
     ShowKitchenButtons(false);
@@ -332,6 +348,7 @@ void UIManager::EnableSecondaryUIStuff() {
     for (engine::GameObject* button : roomButtons) {
         SetActive(button, true);
     }
+    ShowDailyRewardButton(true);
     UpdateSleepAdButton();
 }
 

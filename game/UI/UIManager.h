@@ -77,6 +77,8 @@ public:
     void DisplayWakeUpPopUp(const std::string& destination);
     void ExitWakeUpPopUp();
     void WakeUpAndSwitchMainScreen();
+    void ShowDailyRewardPopUp();
+    void ShowDailyRewardButton(bool state);
     void ActivateSpeechBubble(const std::string& bubbleType, const std::string& text, bool forceCenter);
     void DeactivateSpeechBubble();
 
@@ -110,6 +112,7 @@ public:
     engine::Handle<engine::GameObject> iceCreamContainerButton;
     engine::Handle<engine::GameObject> levelScreenButton;
     engine::Handle<engine::GameObject> settingsButton;
+    engine::Handle<engine::GameObject> dailyRewardButton;
     std::vector<engine::Handle<engine::GameObject>> roomButtons;
 
     engine::Handle<engine::GameObject> pomble;
@@ -126,6 +129,7 @@ public:
     engine::Handle<engine::GameObject> wakeUpPopUp;
     engine::Handle<engine::GameObject> pombleCantDanceTiredPopUp;
     engine::Handle<engine::GameObject> pombleCantDanceHungryPopUp;
+    engine::Handle<engine::GameObject> dailyRewardPopUp;
     std::vector<engine::Handle<engine::GameObject>> popUps; // every popup root, in drawing order
 
     engine::Handle<engine::GameObject> happyMeter;

@@ -89,7 +89,11 @@ TEST(HeadlessDriver, AnswersAndErrors) {
 
 TEST(HeadlessDriver, NamesTakePathsAndANameOfSeveralObjectsIsAnError) {
     TempDir dir;
-    ASSERT_EQ(RunScript(dir, "store set TutorialCompleted string true\n", "").exitCode, 0);
+    ASSERT_EQ(
+        RunScript(dir,
+                  "store set TutorialCompleted string true\nstore set dailyRewardStreak string 1xxxxxx\n", "")
+            .exitCode,
+        0);
     const DriverRun run = RunScript(dir,
                                     "wait 3\nrect Backdrop\nactive PlayRoom/Backdrop\n"
                                     "click RoomButtons/meterPanel/SleepScreenButton\n"
@@ -108,12 +112,17 @@ TEST(HeadlessDriver, NamesTakePathsAndANameOfSeveralObjectsIsAnError) {
 
 TEST(HeadlessDriver, BackClosesTheSettingsAndTheButtonsComeBack) {
     TempDir dir;
-    ASSERT_EQ(RunScript(dir, "store set TutorialCompleted string true\n", "").exitCode, 0);
+    ASSERT_EQ(
+        RunScript(dir,
+                  "store set TutorialCompleted string true\nstore set dailyRewardStreak string 1xxxxxx\n", "")
+            .exitCode,
+        0);
     const DriverRun run =
         RunScript(dir, "wait 3\nclick SettingsButton\nbuttons\nback\nscreen\nbuttons\nback\nscreen\n", "");
     EXPECT_EQ(run.exitCode, 0);
-    const std::string roomButtons = "BestieScreenButton\nCustomizationScreenButton\nHappyScreenButton\n"
-                                    "HungerScreenButton\nSettingsButton\nSleepScreenButton\n";
+    const std::string roomButtons =
+        "BestieScreenButton\nCustomizationScreenButton\nHappyScreenButton\n"
+        "HungerScreenButton\nSettingsButton\nSleepScreenButton\ndailyRewardButton\n";
     EXPECT_EQ(run.out, "ok\nSettingsCloseButton\nHappyScreen\n" + roomButtons + "HappyScreen\n");
 }
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Toggle.h"
+#include "game/Misc/AppManager.h"
+#include "game/UI/DailyRewards/DailyRewardManager.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -11,6 +13,8 @@ using testing_support::GameHarness;
 // A player past the tutorial: a restart keeps the store (an unfinished tutorial wipes it).
 void FinishTutorial(GameHarness& game) {
     game.Store().SetString("TutorialCompleted", "true");
+    // Today's calendar day claimed, so that no reward popup covers the home.
+    game::AppManager::instance->GetDailyRewardManager().TryClaimDay(0);
     game.Store().Flush();
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class ScreenBinding;
+}
+
+namespace game {
+
+class UIManager;
+
+// Binds the home's daily features: the reward calendar's button and popup.
+void BindDailyEvents(const engine::ScreenBinding& screen, UIManager& ui);
+
+} // namespace game
