@@ -7,6 +7,7 @@
 #include "game/Misc/AnalyticsManager.h"
 #include "game/Misc/BestieManager.h"
 #include "game/Misc/CostumeManager.h"
+#include "game/Misc/DailyChallengeManager.h"
 #include "game/Misc/DanceManager.h"
 #include "game/Misc/LevelManager.h"
 #include "game/Misc/Localisation/LocalisationManager.h"
@@ -160,6 +161,8 @@ void AppManager::InitialiseManagers() {
     adManager->Initialize();
     analyticsManager = self.GetComponent<AnalyticsManager>();
     timeManager = self.GetComponent<TimeManager>();
+    dailyChallengeManager = self.GetComponent<DailyChallengeManager>();
+    dailyChallengeManager->InitialiseDailyChallenge();
     dailyRewardManager = self.GetComponent<DailyRewardManager>();
     dailyRewardManager->Initialize();
     danceManager = self.GetComponent<DanceManager>();
@@ -216,6 +219,10 @@ UISoundsPlayer& AppManager::GetUISoundsPlayer() const {
 
 AdManager& AppManager::GetAdManager() const {
     return *adManager;
+}
+
+DailyChallengeManager& AppManager::GetDailyChallengeManager() const {
+    return *dailyChallengeManager;
 }
 
 DailyRewardManager& AppManager::GetDailyRewardManager() const {

@@ -13,6 +13,7 @@ class AdManager;
 class AnalyticsManager;
 class BestieManager;
 class CostumeManager;
+class DailyChallengeManager;
 class DailyRewardManager;
 class DanceManager;
 class FoodManager;
@@ -57,6 +58,7 @@ public:
     LocalisationManager& GetLocalisationManager() const;
     UISoundsPlayer& GetUISoundsPlayer() const;
     AdManager& GetAdManager() const;
+    DailyChallengeManager& GetDailyChallengeManager() const;
     DailyRewardManager& GetDailyRewardManager() const;
     const SleepConfig& GetSleepConfig() const { return sleepConfig; }
     // The home's screen manager while the home scene is loaded, else nullptr.
@@ -89,6 +91,7 @@ private:
     engine::Handle<LocalisationManager> localisationManager;
     engine::Handle<AdManager> adManager;
     engine::Handle<DanceManager> danceManager;
+    engine::Handle<DailyChallengeManager> dailyChallengeManager;
     engine::Handle<DailyRewardManager> dailyRewardManager;
     SleepConfig sleepConfig;
     engine::Handle<UIManager> _uiManager;

@@ -6,6 +6,7 @@
 #include "game/Misc/AppManager.h"
 #include "game/Misc/BestieManager.h"
 #include "game/Misc/CostumeManager.h"
+#include "game/Misc/DailyChallengeManager.h"
 #include "game/Misc/DanceManager.h"
 #include "game/Misc/LevelManager.h"
 #include "game/Misc/Localisation/LocalisationManager.h"
@@ -36,6 +37,7 @@ void BuildApplicationObject(engine::SceneManager& scenes) {
     object.AddComponent<LocalisationManager>();
     object.AddComponent<AdManager>();
     object.AddComponent<DanceManager>();
+    object.AddComponent<DailyChallengeManager>();
     object.AddComponent<DailyRewardManager>();
     object.AddComponent<CurrencyManager>();
 }
