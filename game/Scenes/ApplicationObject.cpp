@@ -11,6 +11,7 @@
 #include "game/Misc/LevelManager.h"
 #include "game/Misc/Localisation/LocalisationManager.h"
 #include "game/Misc/MeterManager.h"
+#include "game/Misc/NotificationManager.h"
 #include "game/Misc/PlayerDataManager.h"
 #include "game/Misc/PombleManager.h"
 #include "game/Misc/TimeManager.h"
@@ -39,6 +40,7 @@ void BuildApplicationObject(engine::SceneManager& scenes) {
     object.AddComponent<DanceManager>();
     object.AddComponent<DailyChallengeManager>();
     object.AddComponent<DailyRewardManager>();
+    object.AddComponent<NotificationManager>();
     object.AddComponent<CurrencyManager>();
 }
 
