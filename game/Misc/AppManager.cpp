@@ -16,6 +16,7 @@
 #include "game/Misc/PombleManager.h"
 #include "game/Misc/TimeManager.h"
 #include "game/Misc/UISoundsPlayer.h"
+#include "game/Minigame/MiniGameManager.h"
 #include "game/Monetization/AdManager.h"
 #include "game/UI/DailyRewards/DailyRewardManager.h"
 #include "game/UI/UIManager.h"
@@ -167,6 +168,7 @@ void AppManager::InitialiseManagers() {
     dailyRewardManager->Initialize();
     danceManager = self.GetComponent<DanceManager>();
     danceManager->InitialiseDanceKeys();
+    miniGameManager = self.GetComponent<MiniGameManager>();
 }
 
 PlayerDataManager& AppManager::GetPlayerDataManager() const {
@@ -227,6 +229,10 @@ DailyChallengeManager& AppManager::GetDailyChallengeManager() const {
 
 DailyRewardManager& AppManager::GetDailyRewardManager() const {
     return *dailyRewardManager;
+}
+
+MiniGameManager& AppManager::GetMiniGameManager() const {
+    return *miniGameManager;
 }
 
 UIManager* AppManager::GetUIManager() const {

@@ -20,6 +20,7 @@ class FoodManager;
 class LevelManager;
 class LocalisationManager;
 class MeterManager;
+class MiniGameManager;
 class PlayerDataManager;
 class PombleManager;
 class TimeManager;
@@ -60,6 +61,7 @@ public:
     AdManager& GetAdManager() const;
     DailyChallengeManager& GetDailyChallengeManager() const;
     DailyRewardManager& GetDailyRewardManager() const;
+    MiniGameManager& GetMiniGameManager() const;
     const SleepConfig& GetSleepConfig() const { return sleepConfig; }
     // The home's screen manager while the home scene is loaded, else nullptr.
     UIManager* GetUIManager() const;
@@ -93,6 +95,7 @@ private:
     engine::Handle<DanceManager> danceManager;
     engine::Handle<DailyChallengeManager> dailyChallengeManager;
     engine::Handle<DailyRewardManager> dailyRewardManager;
+    engine::Handle<MiniGameManager> miniGameManager;
     SleepConfig sleepConfig;
     engine::Handle<UIManager> _uiManager;
 };

@@ -16,6 +16,7 @@
 #include "game/Misc/PombleManager.h"
 #include "game/Misc/TimeManager.h"
 #include "game/Misc/UISoundsPlayer.h"
+#include "game/Minigame/MiniGameManager.h"
 #include "game/Monetization/AdManager.h"
 #include "game/Monetization/CurrencyManager.h"
 #include "game/UI/DailyRewards/DailyRewardManager.h"
@@ -42,6 +43,7 @@ void BuildApplicationObject(engine::SceneManager& scenes) {
     object.AddComponent<DailyRewardManager>();
     object.AddComponent<NotificationManager>();
     object.AddComponent<CurrencyManager>();
+    object.AddComponent<MiniGameManager>();
 }
 
 } // namespace game
