@@ -13,6 +13,7 @@
 #include "game/Scenes/HomeLayout.h"
 #include "game/Scenes/HomeOffersUi.h"
 #include "game/Scenes/LevelWheelBuilder.h"
+#include "game/Scenes/MinigameListsUi.h"
 #include "game/Scenes/SettingsScreenTemplate.h"
 #include "game/UI/PombleCantDanceHungry.h"
 #include "game/UI/PombleCantDanceTired.h"
@@ -158,6 +159,7 @@ void BindHomeUi(engine::SceneManager& scenes, const engine::ScreenBinding& scree
     BindPopUps(screen, ui);
     BindHomeOffers(screen, ui);
     BindDailyEvents(screen, ui);
+    BindMinigameLists(scenes, screen, ui);
 }
 
 } // namespace game

@@ -285,6 +285,12 @@ engine::GameObject* UIManager::OverlayFor(const std::string& screenName) const {
     if (screenName == FoodShopScreenName) {
         return foodShopScreen;
     }
+    if (screenName == PlayPombleMiniGameScreen) {
+        return playPombleMinigameScreen;
+    }
+    if (screenName == PlayBestieMiniGameScreen) {
+        return playBestieMinigameScreen;
+    }
     return nullptr;
 }
 
@@ -330,7 +336,8 @@ void UIManager::ClosePopUpUI(bool playSound) {
 void UIManager::DisableSecondaryUIStuff() {
     for (engine::GameObject* object :
          {customizationScreen, dailyRewardButton, discoButton, lampButton, zzz, happyMeterGlow,
-          bestieMeterGlow, hungerMeterGlow, sleepMeterGlow, sleepAdButton, sleepCandyButton}) {
+          bestieMeterGlow, hungerMeterGlow, sleepMeterGlow, sleepAdButton, sleepCandyButton, playMinigameButton,
+          playBestieMinigameButton}) {
         SetActive(object, false);
     }
     ShowKitchenButtons(false);
@@ -344,6 +351,8 @@ void UIManager::EnableSecondaryUIStuff() {
     SetActive(discoButton, currentMainScreenName == BestieScreen);
     SetActive(bestieMeterGlow, currentMainScreenName == BestieScreen);
     SetActive(happyMeterGlow, currentMainScreenName == HappyScreen);
+    SetActive(playMinigameButton, currentMainScreenName == HappyScreen);
+    SetActive(playBestieMinigameButton, currentMainScreenName == BestieScreen);
     ShowKitchenButtons(currentMainScreenName == HungerScreen);
     for (engine::GameObject* button : roomButtons) {
         SetActive(button, true);

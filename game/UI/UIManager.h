@@ -36,6 +36,8 @@ public:
     static constexpr const char* CustomizationScreen = "CustomizationScreen";
     static constexpr const char* SettingsScreenName = "SettingsScreen";
     static constexpr const char* FoodShopScreenName = "FoodShopScreen";
+    static constexpr const char* PlayPombleMiniGameScreen = "PlayPombleMiniGameScreen";
+    static constexpr const char* PlayBestieMiniGameScreen = "PlayBestieMiniGameScreen";
 
     void Awake() override;
     void Start() override;
@@ -113,6 +115,8 @@ public:
     engine::Handle<engine::GameObject> levelScreenButton;
     engine::Handle<engine::GameObject> settingsButton;
     engine::Handle<engine::GameObject> dailyRewardButton;
+    engine::Handle<engine::GameObject> playMinigameButton;
+    engine::Handle<engine::GameObject> playBestieMinigameButton;
     std::vector<engine::Handle<engine::GameObject>> roomButtons;
 
     engine::Handle<engine::GameObject> pomble;
@@ -125,6 +129,8 @@ public:
     engine::Handle<engine::GameObject> topPanel;
     engine::Handle<engine::GameObject> customizationScreen;
     engine::Handle<engine::GameObject> settingsScreen;
+    engine::Handle<engine::GameObject> playPombleMinigameScreen;
+    engine::Handle<engine::GameObject> playBestieMinigameScreen;
 
     engine::Handle<engine::GameObject> wakeUpPopUp;
     engine::Handle<engine::GameObject> pombleCantDanceTiredPopUp;
