@@ -9,7 +9,10 @@
 #include "engine/platform/DesktopNotifications.h"
 #include "engine/platform/HouseAds.h"
 #include "engine/platform/LocalGameServices.h"
+#include "engine/platform/RatingService.h"
 #include "engine/platform/RecordingNotifications.h"
+#include "engine/platform/RecordingUrlOpener.h"
+#include "engine/platform/SdlUrlOpener.h"
 
 namespace engine {
 namespace {
@@ -33,10 +36,12 @@ Application::Application(ApplicationConfig config)
     _gameServices = std::make_unique<LocalGameServices>(_log);
     _rewardedAds = config.rewardedAds ? std::move(config.rewardedAds) : std::make_unique<HouseAds>(*this);
     _notifications = config.notifications ? std::move(config.notifications) : DefaultNotifications();
+    _urlOpener = config.urlOpener ? std::move(config.urlOpener) : DefaultUrlOpener();
     _sceneManager = std::make_unique<SceneManager>(_invoker, _routines, _log);
     _audio = &AddSystem(std::make_unique<AudioSystem>(_time, _log, !_headless));
     AddSystem(std::make_unique<HttpClient>(
         _settings.GetDouble("http_timeout_seconds", HttpClient::DefaultTimeoutSeconds)));
+    AddSystem(std::make_unique<RatingService>(_settings, _time, *_urlOpener, _log));
 }
 
 // Headless, nothing reaches the desktop.
@@ -45,6 +50,13 @@ std::unique_ptr<LocalNotifications> Application::DefaultNotifications() {
         return std::make_unique<RecordingNotifications>();
     }
     return std::make_unique<DesktopNotifications>(_log, *_clock);
+}
+
+std::unique_ptr<UrlOpener> Application::DefaultUrlOpener() const {
+    if (_headless) {
+        return std::make_unique<RecordingUrlOpener>();
+    }
+    return std::make_unique<SdlUrlOpener>();
 }
 
 void Application::OpenLogFile(const std::filesystem::path& file) {

@@ -14,6 +14,7 @@
 #include "game/Scenes/HomeOffersUi.h"
 #include "game/Scenes/LevelWheelBuilder.h"
 #include "game/Scenes/MinigameListsUi.h"
+#include "game/Scenes/RatingUi.h"
 #include "game/Scenes/SettingsScreenTemplate.h"
 #include "game/UI/PombleCantDanceHungry.h"
 #include "game/UI/PombleCantDanceTired.h"
@@ -159,6 +160,7 @@ void BindHomeUi(engine::SceneManager& scenes, const engine::ScreenBinding& scree
     BindPopUps(screen, ui);
     BindHomeOffers(screen, ui);
     BindDailyEvents(screen, ui);
+    BindRatingPrompt(screen, ui);
     BindMinigameLists(scenes, screen, ui);
 }
 

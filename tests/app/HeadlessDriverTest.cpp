@@ -122,7 +122,7 @@ TEST(HeadlessDriver, BackClosesTheSettingsAndTheButtonsComeBack) {
     EXPECT_EQ(run.exitCode, 0);
     const std::string roomButtons =
         "BestieScreenButton\nCustomizationScreenButton\nHappyScreenButton\n"
-        "HungerScreenButton\nSettingsButton\nSleepScreenButton\ndailyRewardButton\n";
+        "HungerScreenButton\nSettingsButton\nSleepScreenButton\ndailyRewardButton\nplayMinigameButton\n";
     EXPECT_EQ(run.out, "ok\nSettingsCloseButton\nHappyScreen\n" + roomButtons + "HappyScreen\n");
 }
 

@@ -109,9 +109,10 @@ TEST(UiCommandsTest, RectGivesWhereTheMainCameraSeesAWorldObject) {
 
 TEST(UiCommandsTest, ButtonsListsWhatAClickCanReachNow) {
     HomeHarness game({"store set SleepMeter int 10"});
-    EXPECT_EQ(game.Command("buttons"),
-              "BestieScreenButton\nCustomizationScreenButton\nHappyScreenButton\n"
-              "HungerScreenButton\nSettingsButton\nSleepScreenButton\ndailyRewardButton\n");
+    EXPECT_EQ(
+        game.Command("buttons"),
+        "BestieScreenButton\nCustomizationScreenButton\nHappyScreenButton\n"
+        "HungerScreenButton\nSettingsButton\nSleepScreenButton\ndailyRewardButton\nplayMinigameButton\n");
     game.Command("click BestieScreenButton");
     game.Command("click discoButton");
     // The room buttons are still shown, but under the popup's dimmer.
