@@ -8,7 +8,8 @@ namespace game {
 
 class UIManager;
 
-// Binds the home's daily features: the reward calendar's button and popup.
+// Binds the home's daily features: the reward calendar's button and popup, the daily challenge's
+// button, panel and popup.
 void BindDailyEvents(const engine::ScreenBinding& screen, UIManager& ui);
 
 } // namespace game

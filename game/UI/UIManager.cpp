@@ -14,6 +14,7 @@
 #include "game/Misc/AnalyticsManager.h"
 #include "game/Misc/AppManager.h"
 #include "game/Misc/BestieManager.h"
+#include "game/Misc/DailyChallengeManager.h"
 #include "game/Misc/DanceManager.h"
 #include "game/Misc/LevelManager.h"
 #include "game/Misc/MeterManager.h"
@@ -83,6 +84,9 @@ void UIManager::Start() {
     if (Hub().GetDailyRewardManager().CheckHasDailyRewardToClaim()) {
         ShowDailyRewardPopUp();
     }
+    if (Hub().GetDailyChallengeManager().HasRewardToCollect()) {
+        ShowDailyChallengePopUp();
+    }
     ShowDailyRewardButton(true);
 }
 
@@ -93,6 +97,13 @@ void UIManager::ShowDailyRewardPopUp() {
     }
 }
 
+void UIManager::ShowDailyChallengePopUp() {
+    if (dailyChallengePopUp != nullptr && !dailyChallengePopUp->IsActiveSelf()) {
+        Sounds().PopUpOpened();
+        dailyChallengePopUp->SetActive(true);
+    }
+}
+
 void UIManager::ShowDailyRewardButton(bool state) {
     SetActive(dailyRewardButton, state);
 }
@@ -100,7 +111,9 @@ void UIManager::ShowDailyRewardButton(bool state) {
 void UIManager::Update() {
     UpdateCounters();
     LevelManager& levels = Hub().GetLevelManager();
-    if (levels.updateLevel) {
+    // A level-up waits for the challenge's popup, whose reward may be what raised the level.
+    const bool challengePopUpShown = dailyChallengePopUp != nullptr && dailyChallengePopUp->IsActiveSelf();
+    if (levels.updateLevel && !challengePopUpShown) {
         levels.updateLevel = false;
         Invoke("DisplayNewLevelPopUp", LevelPopUpDelay, [this] { DisplayNewLevelPopUp(); });
     }
@@ -335,9 +348,9 @@ void UIManager::ClosePopUpUI(bool playSound) {
 
 void UIManager::DisableSecondaryUIStuff() {
     for (engine::GameObject* object :
-         {customizationScreen, dailyRewardButton, discoButton, lampButton, zzz, happyMeterGlow,
-          bestieMeterGlow, hungerMeterGlow, sleepMeterGlow, sleepAdButton, sleepCandyButton, playMinigameButton,
-          playBestieMinigameButton}) {
+         {customizationScreen, dailyRewardButton, dailyChallengeButton, discoButton, lampButton, zzz,
+          happyMeterGlow, bestieMeterGlow, hungerMeterGlow, sleepMeterGlow, sleepAdButton, sleepCandyButton,
+          playMinigameButton, playBestieMinigameButton}) {
         SetActive(object, false);
     }
     ShowKitchenButtons(false);
@@ -358,6 +371,7 @@ void UIManager::EnableSecondaryUIStuff() {
         SetActive(button, true);
     }
     ShowDailyRewardButton(true);
+    SetActive(dailyChallengeButton, Hub().GetDailyChallengeManager().HasChallenge());
     UpdateSleepAdButton();
 }
 

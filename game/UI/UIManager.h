@@ -80,6 +80,7 @@ public:
     void ExitWakeUpPopUp();
     void WakeUpAndSwitchMainScreen();
     void ShowDailyRewardPopUp();
+    void ShowDailyChallengePopUp();
     void ShowDailyRewardButton(bool state);
     void ActivateSpeechBubble(const std::string& bubbleType, const std::string& text, bool forceCenter);
     void DeactivateSpeechBubble();
@@ -115,6 +116,7 @@ public:
     engine::Handle<engine::GameObject> levelScreenButton;
     engine::Handle<engine::GameObject> settingsButton;
     engine::Handle<engine::GameObject> dailyRewardButton;
+    engine::Handle<engine::GameObject> dailyChallengeButton; // opens the challenge's panel
     engine::Handle<engine::GameObject> playMinigameButton;
     engine::Handle<engine::GameObject> playBestieMinigameButton;
     std::vector<engine::Handle<engine::GameObject>> roomButtons;
@@ -136,6 +138,7 @@ public:
     engine::Handle<engine::GameObject> pombleCantDanceTiredPopUp;
     engine::Handle<engine::GameObject> pombleCantDanceHungryPopUp;
     engine::Handle<engine::GameObject> dailyRewardPopUp;
+    engine::Handle<engine::GameObject> dailyChallengePopUp;
     std::vector<engine::Handle<engine::GameObject>> popUps; // every popup root, in drawing order
 
     engine::Handle<engine::GameObject> happyMeter;
