@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/app/Application.h"
+#include "game/Minigame/LocalLeaderboardScreen.h"
 #include "game/Utils/CatalogueSource.h"
 
 namespace game {
@@ -48,6 +49,10 @@ MiniGameManager::MiniGameManager() {
                           std::string("unreadable minigame record: ") + error.what() + "; left out");
         }
     }
+}
+
+void MiniGameManager::Awake() {
+    LocalLeaderboardScreen::InstallAsLocalView();
 }
 
 const MiniGameManager::MiniGameDescription* MiniGameManager::GetMiniGameByName(std::string_view name) const {

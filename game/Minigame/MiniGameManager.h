@@ -30,6 +30,8 @@ public:
     };
 
     MiniGameManager();
+    // The platform's leaderboards show the game's local screen where they have none of their own.
+    void Awake() override;
 
     // The first description in catalogue order with that exact name or id; null when none has it.
     const MiniGameDescription* GetMiniGameByName(std::string_view name) const;

@@ -4,6 +4,7 @@
 #include "engine/ui/ScreenLoader.h"
 #include "game/Characters/BestieTemplates.h"
 #include "game/Characters/PombleTemplates.h"
+#include "game/Scenes/DonutHopScene.h"
 #include "game/Scenes/FoodTemplates.h"
 #include "game/Scenes/GameScreenReaders.h"
 #include "game/Scenes/MasterScene.h"
@@ -20,6 +21,7 @@ void RegisterGame(engine::Application& app) {
     engine::SceneManager& scenes = app.GetSceneManager();
     scenes.RegisterScene(SceneNames::Splash, BuildSplashScene);
     scenes.RegisterScene(SceneNames::Master, BuildMasterScene);
+    scenes.RegisterScene("scn_minigame_donut-hop", BuildDonutHopScene);
     scenes.RegisterTemplate(SettingsScreenTemplate::Name, SettingsScreenTemplate::Build);
     BestieTemplates::Register(scenes);
     RegisterPombleTemplates(scenes);

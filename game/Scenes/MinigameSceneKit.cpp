@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenBinding.h"
 #include "engine/ui/Text.h"
+#include "game/Minigame/LocalLeaderboardScreen.h"
 #include "game/Minigame/MiniGameController.h"
 #include "game/Minigame/MinigameCompleteScreen.h"
 #include "game/Minigame/MinigameKeepPlayingScreen.h"
@@ -65,6 +66,17 @@ void BindCompleteScreen(const engine::ScreenBinding& screen, MiniGameController&
     }
 }
 
+void BindLeaderboardScreen(const engine::ScreenBinding& screen) {
+    LocalLeaderboardScreen* leaderboard = AddTo<LocalLeaderboardScreen>(screen.Find("leaderboardScreen"));
+    if (leaderboard == nullptr) {
+        return;
+    }
+    if (engine::GameObject* rows = screen.Find("leaderboardRows")) {
+        leaderboard->BuildRows(rows->GetTransform());
+    }
+    screen.OnClick("leaderboardScreenClose", [leaderboard] { leaderboard->Close(); });
+}
+
 void BindKeepPlayingScreen(const engine::ScreenBinding& screen, MiniGameController& controller) {
     controller.keepPlayingScreen = screen.Find("keepPlayingScreen");
     MinigameKeepPlayingScreen* keepPlaying = AddTo<MinigameKeepPlayingScreen>(controller.keepPlayingScreen);
@@ -117,6 +129,7 @@ engine::GameObject* MinigameSceneKit::Build(engine::SceneManager& scenes, MiniGa
     const engine::ScreenBinding screen(*canvas, engine::Application::Current().GetLog());
     BindTopBar(screen, controller);
     BindCompleteScreen(screen, controller, std::move(replay));
+    BindLeaderboardScreen(screen);
     BindKeepPlayingScreen(screen, controller);
     BindQuitScreen(screen, controller);
     BindEnergyOffers(screen, controller);

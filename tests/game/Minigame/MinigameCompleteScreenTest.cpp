@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/Minigame/FrameworkTestGame.h"
+#include "support/AnalyticsCollector.h"
 #include "support/FakeRewardedAds.h"
 #include "support/MinigameHarness.h"
 
@@ -238,5 +240,50 @@ TEST(CompleteScreen, WithoutAnAdToShowOffersNoDoubleCones) {
     EXPECT_EQ(run.Command("active adButton"), "false\n");
     EXPECT_EQ(run.Command("active bigSplash"), "true\n");
 }
+
+struct AdReportCase {
+    const char* name;
+    std::function<void(TestRun&)> watch;
+    const char* eventId;
+};
+
+class AdReports : public ::testing::TestWithParam<AdReportCase> {};
+
+TEST_P(AdReports, EachWatchedAdIsReportedByWhatItWasFor) {
+    const AdReportCase& c = GetParam();
+    AdScript script;
+    testing_support::AnalyticsCollector collector;
+    MinigameHarness::Options options;
+    options.settings = collector.GameSettings();
+    options.rewardedAds = [&script] { return std::make_unique<testing_support::FakeRewardedAds>(script); };
+    TestRun run("Bubbles", {"store set SleepMeter int 20", "store set Candy int 0"}, options);
+    c.watch(run);
+    run.RunFrames(2);
+    run.Command("settle");
+    int reported = 0;
+    for (const std::string& body : collector.Bodies()) {
+        reported += body.find(std::string(R"("event_id":")") + c.eventId + "\"") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(reported, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, AdReports,
+                         ::testing::Values(AdReportCase{"DoubleCones",
+                                                        [](TestRun& run) {
+                                                            run.EndRun(1, 3);
+                                                            run.Command("click adButton");
+                                                        },
+                                                        "ad_played:Double cones from minigame"},
+                                           AdReportCase{"Energy",
+                                                        [](TestRun& run) {
+                                                            run.EndRun(1, 0);
+                                                            run.Command("click replayButton");
+                                                            run.Command("click cantPlayCandyScreenAd");
+                                                        },
+                                                        "ad_played:MiniGame Sleep"},
+                                           AdReportCase{"KeepPlaying",
+                                                        [](TestRun& run) { run.Game().PlayAd(); },
+                                                        "ad_played:Keep playing minigame"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
