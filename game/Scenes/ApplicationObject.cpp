@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/Food/FoodManager.h"
+#include "game/Minigame/MiniGameManager.h"
 #include "game/Misc/AnalyticsManager.h"
 #include "game/Misc/AppManager.h"
 #include "game/Misc/BestieManager.h"
@@ -16,7 +17,6 @@
 #include "game/Misc/PombleManager.h"
 #include "game/Misc/TimeManager.h"
 #include "game/Misc/UISoundsPlayer.h"
-#include "game/Minigame/MiniGameManager.h"
 #include "game/Monetization/AdManager.h"
 #include "game/Monetization/CurrencyManager.h"
 #include "game/UI/DailyRewards/DailyRewardManager.h"
