@@ -54,9 +54,12 @@ void DailyChallengeManager::Update() {
     }
 }
 
+// A stored id outside the table (a damaged save) counts as no challenge, so a new one replaces it.
 bool DailyChallengeManager::HasChallenge() const {
     const engine::Store& store = App().GetStore();
-    return store.HasKey(Constants::KEY_START_TIME) && store.GetInt(Constants::KEY_START_TIME) != 0;
+    const int id = store.GetInt(Constants::KEY_ID);
+    return store.HasKey(Constants::KEY_START_TIME) && store.GetInt(Constants::KEY_START_TIME) != 0 &&
+           id >= 0 && id < static_cast<int>(challenges.size());
 }
 
 double DailyChallengeManager::Now() const {
@@ -98,7 +101,7 @@ void DailyChallengeManager::SetNewChallenge() {
         return;
     }
     engine::Store& store = app.GetStore();
-    const int streak = store.GetInt(Constants::KEY_COMPLETED) != 0 ? std::min(GetStreak() + 1, MaxStreak) : 0;
+    const int streak = store.GetInt(Constants::KEY_COMPLETED) != 0 ? ClampedStreak(GetStreak() + 1) : 0;
     store.SetInt(Constants::KEY_STREAK, streak);
     store.SetInt(Constants::KEY_COMPLETED, 0);
     store.SetInt(Constants::KEY_REWARD_TO_COLLECT, 0);
@@ -174,6 +177,9 @@ std::string DailyChallengeManager::GetTimeRemaining() const {
 }
 
 std::string DailyChallengeManager::GetDescription() const {
+    if (!HasChallenge()) {
+        return "";
+    }
     const AppManager& hub = *AppManager::instance;
     return hub.Localise("daily-score") + " " + std::to_string(GetScore()) + " " +
            hub.Localise("daily-points-in") + " " + GetChallengeName(GetID());

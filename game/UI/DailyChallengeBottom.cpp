@@ -103,9 +103,14 @@ void DailyChallengeBottom::PlayButtonPressed() {
         !manager.HasChallenge() || uiManager == nullptr) {
         return;
     }
+    // A challenge set by a build that had its game, read by one that has not.
+    const std::string scene = DailyChallengeManager::GetChallengeSceneName(manager.GetID());
+    if (!App().GetSceneManager().HasScene(scene)) {
+        return;
+    }
     // The gate's own popups must not open under this panel.
     GetGameObject().SetActive(false);
-    uiManager->StartMinigame(DailyChallengeManager::GetChallengeSceneName(manager.GetID()));
+    uiManager->StartMinigame(scene);
 }
 
 } // namespace game

@@ -81,6 +81,18 @@ TEST(DailyChallenge, AQualifyingGameMeetsItOnceAndTheRewardIsCollectedOnce) {
     EXPECT_FALSE(Challenge().HasRewardToCollect());
 }
 
+TEST(DailyChallenge, AStoredIdOutsideTheTableIsReplacedByANewChallenge) {
+    GameHarness game;
+    BuildMatch3(game);
+    game.Store().SetInt("DailyChallenge_ID", 9);
+    EXPECT_FALSE(Challenge().HasChallenge());
+    EXPECT_EQ(Challenge().GetDescription(), "");
+    Challenge().CheckIfChallengeCompleted(9, 100000);
+    EXPECT_FALSE(Challenge().HasCompleted());
+    game.Wait(1.1);
+    EXPECT_EQ(Challenge().GetID(), 2);
+}
+
 struct TargetCase {
     int id;
     int streak;
