@@ -5,6 +5,7 @@
 
 #include "engine/platform/RecordingNotifications.h"
 #include "support/GameHarness.h"
+#include "support/HomeHarness.h"
 
 namespace {
 
@@ -124,6 +125,19 @@ TEST(NotificationManager, TheSwitchOffSchedulesNothingAndCancelsWhatWasThere) {
     EXPECT_GT(Notifications(game).GetCancelCount(), cancelled);
     game.App().Quit();
     EXPECT_TRUE(Notifications(game).GetScheduled().empty());
+}
+
+TEST(NotificationManager, TheSettingsSwitchTurnsThemOffAndOnAgain) {
+    testing_support::HomeHarness home;
+    home.Command("click SettingsButton");
+    home.Command("click notificationsToggle");
+    ASSERT_EQ(home.Store().GetInt("notificationsOn"), 0);
+    home.Command("log");
+    home.Command("background 60");
+    EXPECT_EQ(home.Command("log").find("[NotificationManager] scheduled"), std::string::npos);
+    home.Command("click notificationsToggle");
+    home.App().SetFocus(false);
+    EXPECT_FALSE(Notifications(home).GetScheduled().empty());
 }
 
 TEST(NotificationManager, QuittingSchedulesTheSameSetAsGoingToTheBackground) {
