@@ -9,6 +9,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Minigame/DonutHop/DonutHopPlanet.h"
@@ -36,8 +37,10 @@ void DonutHopPlayer::Awake() {
     body = GetGameObject().GetComponent<engine::Rigidbody>();
 }
 
+// A press on the screens' buttons is theirs, not a hop.
 void DonutHopPlayer::Update() {
-    if (!airborne && App().GetInput().WasPointerPressed()) {
+    const engine::Input& input = App().GetInput();
+    if (!airborne && input.WasPointerPressed() && !input.IsPointerTakenByUi()) {
         Jump();
     }
 }

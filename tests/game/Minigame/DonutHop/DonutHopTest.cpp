@@ -100,6 +100,11 @@ TEST(DonutHop, APressJumpsItOffAlongItsUpAndItLandsAgain) {
     EXPECT_TRUE(run.Player().IsAirborne());
     EXPECT_GT(run.DistanceToItsDonut(), standingAt + 0.1f);
     EXPECT_TRUE(run.FallUntilLanded(10.0)) << "the pull brings it down";
+
+    run.RunFrames(2);
+    run.Command("click closeButton");
+    EXPECT_FALSE(run.Player().IsAirborne()) << "a press on a button is no hop";
+    EXPECT_EQ(run.Command("active quitScreen"), "true\n");
 }
 
 // A prototype: no run starts, so nothing drains faster and nothing is scored or paid.
