@@ -6,8 +6,13 @@
 #include <system_error>
 
 #include "engine/net/HttpClient.h"
+#include "engine/platform/DesktopNotifications.h"
 #include "engine/platform/HouseAds.h"
 #include "engine/platform/LocalGameServices.h"
+#include "engine/platform/RatingService.h"
+#include "engine/platform/RecordingNotifications.h"
+#include "engine/platform/RecordingUrlOpener.h"
+#include "engine/platform/SdlUrlOpener.h"
 
 namespace engine {
 namespace {
@@ -30,10 +35,28 @@ Application::Application(ApplicationConfig config)
     _store = Store::Open(config.storeFile, _log);
     _gameServices = std::make_unique<LocalGameServices>(_log);
     _rewardedAds = config.rewardedAds ? std::move(config.rewardedAds) : std::make_unique<HouseAds>(*this);
+    _notifications = config.notifications ? std::move(config.notifications) : DefaultNotifications();
+    _urlOpener = config.urlOpener ? std::move(config.urlOpener) : DefaultUrlOpener();
     _sceneManager = std::make_unique<SceneManager>(_invoker, _routines, _log);
     _audio = &AddSystem(std::make_unique<AudioSystem>(_time, _log, !_headless));
     AddSystem(std::make_unique<HttpClient>(
         _settings.GetDouble("http_timeout_seconds", HttpClient::DefaultTimeoutSeconds)));
+    AddSystem(std::make_unique<RatingService>(_settings, _time, *_urlOpener, _log));
+}
+
+// Headless, nothing reaches the desktop.
+std::unique_ptr<LocalNotifications> Application::DefaultNotifications() {
+    if (_headless) {
+        return std::make_unique<RecordingNotifications>();
+    }
+    return std::make_unique<DesktopNotifications>(_log, *_clock);
+}
+
+std::unique_ptr<UrlOpener> Application::DefaultUrlOpener() const {
+    if (_headless) {
+        return std::make_unique<RecordingUrlOpener>();
+    }
+    return std::make_unique<SdlUrlOpener>();
 }
 
 void Application::OpenLogFile(const std::filesystem::path& file) {
@@ -68,10 +91,12 @@ void Application::RunFrame(float unscaledSeconds) {
     if (!_hasFocus) {
         // Out of focus the game is paused, as a phone pauses an app in the background: no game
         // time passes (no updates, timers or routines) and the still frame is only drawn again.
+        _notifications->Poll();
         ForEachSystem([](FrameSystem& system) { system.Render(); });
         return;
     }
     _time.BeginFrame(unscaledSeconds);
+    _notifications->Poll();
     ForEachSystem([&](FrameSystem& system) { system.BeginFrame(); });
     _fixedAccumulator += _time.DeltaTime();
     const double fixedStep = _time.FixedDeltaTime();
@@ -112,6 +137,7 @@ void Application::Quit() {
     _quitRequested = true;
     _sceneManager->DeliverQuit();
     ForEachSystem([&](FrameSystem& system) { system.OnQuit(); });
+    _notifications->OnQuit();
     _store->Flush();
 }
 

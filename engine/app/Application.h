@@ -15,7 +15,9 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/platform/GameServices.h"
+#include "engine/platform/LocalNotifications.h"
 #include "engine/platform/RewardedAds.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/random/Random.h"
 #include "engine/settings/Settings.h"
 #include "engine/store/Store.h"
@@ -32,6 +34,9 @@ struct ApplicationConfig {
     Settings settings;
     bool headless = true;
     std::unique_ptr<RewardedAds> rewardedAds = nullptr; // none: the desktop's house ads
+    // None: the desktop's notifications and browser in the window, recording ones headless.
+    std::unique_ptr<LocalNotifications> notifications = nullptr;
+    std::unique_ptr<UrlOpener> urlOpener = nullptr;
     std::optional<LogLevel> terminalLogLevel = std::nullopt; // none: nothing on standard error
     std::filesystem::path logFile = {};                      // empty: the log is kept in memory only
 };
@@ -77,6 +82,8 @@ public:
     GameServices& GetGameServices() { return *_gameServices; }
     void SetGameServices(std::unique_ptr<GameServices> services) { _gameServices = std::move(services); }
     RewardedAds& GetRewardedAds() { return *_rewardedAds; }
+    LocalNotifications& GetLocalNotifications() { return *_notifications; }
+    UrlOpener& GetUrlOpener() { return *_urlOpener; }
     bool IsHeadless() const { return _headless; }
 
     template <class T> T& AddSystem(std::unique_ptr<T> system) {
@@ -107,6 +114,8 @@ public:
 
 private:
     void OpenLogFile(const std::filesystem::path& file);
+    std::unique_ptr<LocalNotifications> DefaultNotifications();
+    std::unique_ptr<UrlOpener> DefaultUrlOpener() const;
     // By index: a system may be added while the others run (a physics world made by the first
     // collider that a click or a contact creates).
     template <class Call> void ForEachSystem(const Call& call) {
@@ -126,6 +135,8 @@ private:
     std::unique_ptr<Store> _store;
     std::unique_ptr<GameServices> _gameServices;
     std::unique_ptr<RewardedAds> _rewardedAds;
+    std::unique_ptr<LocalNotifications> _notifications;
+    std::unique_ptr<UrlOpener> _urlOpener;
     std::unique_ptr<SceneManager> _sceneManager;
     std::vector<std::unique_ptr<FrameSystem>> _systems;
     AudioSystem* _audio = nullptr; // one of the systems

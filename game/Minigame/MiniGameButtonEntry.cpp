@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/Misc/AppManager.h"
+#include "game/Misc/DailyChallengeManager.h"
+#include "game/Misc/PlayerDataManager.h"
 #include "game/UI/UIManager.h"
 
 namespace game {
@@ -13,6 +15,24 @@ void MiniGameButtonEntry::Start() {
     if (_button != nullptr) {
         _button->onClick.AddListener([this] { OnClick(); });
     }
+    ShowDailyChallengeBadge();
+}
+
+void MiniGameButtonEntry::OnEnable() {
+    if (_minigameDescription != nullptr) {
+        ShowDailyChallengeBadge();
+    }
+}
+
+void MiniGameButtonEntry::ShowDailyChallengeBadge() {
+    if (_isDailyChallengeVisual == nullptr || _minigameDescription == nullptr) {
+        return;
+    }
+    AppManager& hub = *AppManager::instance;
+    const DailyChallengeManager& challenge = hub.GetDailyChallengeManager();
+    _isDailyChallengeVisual->SetActive(hub.GetPlayerDataManager().GetIsTutorialCompleted() &&
+                                       challenge.HasChallenge() &&
+                                       _minigameDescription->Id == challenge.GetID());
 }
 
 void MiniGameButtonEntry::OnClick() {

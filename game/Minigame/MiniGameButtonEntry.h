@@ -21,6 +21,7 @@ public:
         : _miniGameName(std::move(miniGameName)) {}
 
     void Start() override;
+    void OnEnable() override;
 
     const std::string& GetMiniGameName() const { return _miniGameName; }
 
@@ -28,6 +29,8 @@ public:
 
 private:
     void OnClick();
+    // The badge shows on the game of today's challenge, once the tutorial is done.
+    void ShowDailyChallengeBadge();
 
     std::string _miniGameName;
     const MiniGameManager::MiniGameDescription* _minigameDescription = nullptr;

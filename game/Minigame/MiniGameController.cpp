@@ -12,6 +12,7 @@
 #include "game/Minigame/MinigameCompleteScreen.h"
 #include "game/Misc/AnalyticsManager.h"
 #include "game/Misc/AppManager.h"
+#include "game/Misc/DailyChallengeManager.h"
 #include "game/Misc/LevelManager.h"
 #include "game/Misc/MeterManager.h"
 #include "game/Misc/UISoundsPlayer.h"
@@ -113,7 +114,7 @@ void MiniGameController::OpenKeepPlayingScreen() {
 
 void MiniGameController::OpenGameOverScreen() {
     SetActive(miniGameCompleteScreen, true);
-
+    Hub().GetDailyChallengeManager().CheckIfChallengeCompleted(minigameID, score);
     if (MinigameCompleteScreen* complete = CompleteScreen()) {
         complete->HandleScoreAndIceCream(score, iceCreamCones, minigameName);
     }

@@ -9,6 +9,7 @@
 #include "game/Misc/BestieManager.h"
 #include "game/Misc/CandyShopManager.h"
 #include "game/Misc/CostumeManager.h"
+#include "game/Misc/DailyChallengeManager.h"
 #include "game/Misc/DanceManager.h"
 #include "game/Misc/LevelManager.h"
 #include "game/Misc/Localisation/LocalisationManager.h"
@@ -18,6 +19,7 @@
 #include "game/Misc/TimeManager.h"
 #include "game/Misc/UISoundsPlayer.h"
 #include "game/Monetization/AdManager.h"
+#include "game/UI/DailyRewards/DailyRewardManager.h"
 #include "game/UI/UIManager.h"
 #include "game/Utils/Constants.h"
 
@@ -161,6 +163,10 @@ void AppManager::InitialiseManagers() {
     adManager->Initialize();
     analyticsManager = self.GetComponent<AnalyticsManager>();
     timeManager = self.GetComponent<TimeManager>();
+    dailyChallengeManager = self.GetComponent<DailyChallengeManager>();
+    dailyChallengeManager->InitialiseDailyChallenge();
+    dailyRewardManager = self.GetComponent<DailyRewardManager>();
+    dailyRewardManager->Initialize();
     danceManager = self.GetComponent<DanceManager>();
     danceManager->InitialiseDanceKeys();
     miniGameManager = self.GetComponent<MiniGameManager>();
@@ -216,6 +222,14 @@ UISoundsPlayer& AppManager::GetUISoundsPlayer() const {
 
 AdManager& AppManager::GetAdManager() const {
     return *adManager;
+}
+
+DailyChallengeManager& AppManager::GetDailyChallengeManager() const {
+    return *dailyChallengeManager;
+}
+
+DailyRewardManager& AppManager::GetDailyRewardManager() const {
+    return *dailyRewardManager;
 }
 
 MiniGameManager& AppManager::GetMiniGameManager() const {

@@ -14,6 +14,8 @@ class AnalyticsManager;
 class BestieManager;
 class CandyShopManager;
 class CostumeManager;
+class DailyChallengeManager;
+class DailyRewardManager;
 class DanceManager;
 class FoodManager;
 class LevelManager;
@@ -58,6 +60,8 @@ public:
     LocalisationManager& GetLocalisationManager() const;
     UISoundsPlayer& GetUISoundsPlayer() const;
     AdManager& GetAdManager() const;
+    DailyChallengeManager& GetDailyChallengeManager() const;
+    DailyRewardManager& GetDailyRewardManager() const;
     MiniGameManager& GetMiniGameManager() const;
     CandyShopManager& GetCandyShopManager() const;
     const SleepConfig& GetSleepConfig() const { return sleepConfig; }
@@ -91,6 +95,8 @@ private:
     engine::Handle<LocalisationManager> localisationManager;
     engine::Handle<AdManager> adManager;
     engine::Handle<DanceManager> danceManager;
+    engine::Handle<DailyChallengeManager> dailyChallengeManager;
+    engine::Handle<DailyRewardManager> dailyRewardManager;
     engine::Handle<MiniGameManager> miniGameManager;
     SleepConfig sleepConfig;
     engine::Handle<UIManager> _uiManager;

@@ -1,5 +1,6 @@
 #include "game/Misc/PlayerDataManager.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/app/Application.h"
@@ -26,7 +27,9 @@ void PlayerDataManager::Initialize() {
     }
     _initialized = true;
     _todayLogin = app.GetClock().NowLocal();
-    store.SetString(Constants::LAST_LOGIN, _todayLogin.ToText());
+    // A clock set back (or a move west across midnight) must not make a past day new again: the
+    // daily resets would then pay out a second time for it. The recorded start never goes back.
+    store.SetString(Constants::LAST_LOGIN, std::max(_lastLogin, _todayLogin).ToText());
 }
 
 engine::DateTime PlayerDataManager::GetLastLoginDate() const {

@@ -8,16 +8,19 @@
 #include "game/Misc/BestieManager.h"
 #include "game/Misc/CandyShopManager.h"
 #include "game/Misc/CostumeManager.h"
+#include "game/Misc/DailyChallengeManager.h"
 #include "game/Misc/DanceManager.h"
 #include "game/Misc/LevelManager.h"
 #include "game/Misc/Localisation/LocalisationManager.h"
 #include "game/Misc/MeterManager.h"
+#include "game/Misc/NotificationManager.h"
 #include "game/Misc/PlayerDataManager.h"
 #include "game/Misc/PombleManager.h"
 #include "game/Misc/TimeManager.h"
 #include "game/Misc/UISoundsPlayer.h"
 #include "game/Monetization/AdManager.h"
 #include "game/Monetization/CurrencyManager.h"
+#include "game/UI/DailyRewards/DailyRewardManager.h"
 
 namespace game {
 
@@ -37,6 +40,9 @@ void BuildApplicationObject(engine::SceneManager& scenes) {
     object.AddComponent<LocalisationManager>();
     object.AddComponent<AdManager>();
     object.AddComponent<DanceManager>();
+    object.AddComponent<DailyChallengeManager>();
+    object.AddComponent<DailyRewardManager>();
+    object.AddComponent<NotificationManager>();
     object.AddComponent<CurrencyManager>();
     object.AddComponent<MiniGameManager>();
     object.AddComponent<CandyShopManager>();

@@ -9,12 +9,14 @@
 #include "engine/ui/ScreenBinding.h"
 #include "engine/ui/Text.h"
 #include "game/Scenes/BedtimeBuilder.h"
+#include "game/Scenes/DailyEventsUi.h"
 #include "game/Scenes/GaugesRowBuilder.h"
 #include "game/Scenes/HomeLayout.h"
 #include "game/Scenes/HomeOffersUi.h"
 #include "game/Scenes/LevelScreenBuilder.h"
 #include "game/Scenes/LevelWheelBuilder.h"
 #include "game/Scenes/MinigameListsUi.h"
+#include "game/Scenes/RatingUi.h"
 #include "game/Scenes/SettingsScreenTemplate.h"
 #include "game/UI/AgePopUp.h"
 #include "game/UI/GdprPopUp.h"
@@ -183,6 +185,8 @@ void BindHomeUi(engine::SceneManager& scenes, const engine::ScreenBinding& scree
     BindHomeOffers(screen, ui);
     BindLevelScreen(screen, ui);
     BindOnboarding(screen, ui);
+    BindDailyEvents(screen, ui);
+    BindRatingPrompt(screen, ui);
     BindMinigameLists(scenes, screen, ui);
     BindShopUi(screen, ui);
     BindWardrobeUi(screen, ui);

@@ -18,6 +18,7 @@
 #include "game/Misc/AppManager.h"
 #include "game/Misc/BestieManager.h"
 #include "game/Misc/CostumeManager.h"
+#include "game/Misc/DailyChallengeManager.h"
 #include "game/Misc/DanceManager.h"
 #include "game/Misc/LevelManager.h"
 #include "game/Misc/LootBox.h"
@@ -31,6 +32,7 @@
 #include "game/UI/LevelUIManager.h"
 #include "game/UI/CustomizationUIManager.h"
 #include "game/UI/NewPombleShopUI.h"
+#include "game/UI/DailyRewards/DailyRewardManager.h"
 #include "game/UI/OutOfConesRequester.h"
 #include "game/UI/OutOfCurrencyPopUp.h"
 #include "game/UI/SleepMeter.h"
@@ -97,6 +99,13 @@ void UIManager::Start() {
     SwitchMainScreen(Hub().GetMeterManager().IsSleeping() ? SleepScreen : HappyScreen);
     ShowCollectionTip();
     UpdatePombleShopButton();
+    if (Hub().GetDailyRewardManager().CheckHasDailyRewardToClaim()) {
+        ShowDailyRewardPopUp();
+    }
+    if (Hub().GetDailyChallengeManager().HasRewardToCollect()) {
+        ShowDailyChallengePopUp();
+    }
+    ShowDailyRewardButton(true);
 }
 
 void UIManager::ShowOnboardingQuestion(engine::GameObject* popUp) {
@@ -110,10 +119,30 @@ int UIManager::GetTutorialStep() const {
     return tutorialManager->GetCurrentTutorialStep();
 }
 
+void UIManager::ShowDailyRewardPopUp() {
+    if (dailyRewardPopUp != nullptr && !dailyRewardPopUp->IsActiveSelf()) {
+        Sounds().PopUpOpened();
+        dailyRewardPopUp->SetActive(true);
+    }
+}
+
+void UIManager::ShowDailyChallengePopUp() {
+    if (dailyChallengePopUp != nullptr && !dailyChallengePopUp->IsActiveSelf()) {
+        Sounds().PopUpOpened();
+        dailyChallengePopUp->SetActive(true);
+    }
+}
+
+void UIManager::ShowDailyRewardButton(bool state) {
+    SetActive(dailyRewardButton, state);
+}
+
 void UIManager::Update() {
     UpdateCounters();
     LevelManager& levels = Hub().GetLevelManager();
-    if (levels.updateLevel) {
+    // A level-up waits for the challenge's popup, whose reward may be what raised the level.
+    const bool challengePopUpShown = dailyChallengePopUp != nullptr && dailyChallengePopUp->IsActiveSelf();
+    if (levels.updateLevel && !challengePopUpShown) {
         levels.updateLevel = false;
         Invoke("DisplayNewLevelPopUp", LevelPopUpDelay, [this] { DisplayNewLevelPopUp(); });
     }
@@ -400,7 +429,7 @@ void UIManager::DisableSecondaryUIStuff() {
     for (engine::GameObject* object :
          {customizationScreen, discoButton, lampButton, zzz, happyMeterGlow, bestieMeterGlow, hungerMeterGlow,
           sleepMeterGlow, sleepAdButton, sleepCandyButton, playMinigameButton, playBestieMinigameButton,
-          faderShopDropdown}) {
+          faderShopDropdown, dailyRewardButton, dailyChallengeButton}) {
         SetActive(object, false);
     }
     ShowKitchenButtons(false);
@@ -420,6 +449,8 @@ void UIManager::EnableSecondaryUIStuff() {
     for (engine::GameObject* button : roomButtons) {
         SetActive(button, true);
     }
+    ShowDailyRewardButton(true);
+    SetActive(dailyChallengeButton, Hub().GetDailyChallengeManager().HasChallenge());
     UpdateSleepAdButton();
 }
 

@@ -96,6 +96,9 @@ public:
     void ShowOnboardingQuestion(engine::GameObject* popUp);
     // The level road's popup for that level, from a tile of the road.
     void DisplayLevelPopUp(int level);
+    void ShowDailyRewardPopUp();
+    void ShowDailyChallengePopUp();
+    void ShowDailyRewardButton(bool state);
     void ActivateSpeechBubble(const std::string& bubbleType, const std::string& text, bool forceCenter);
     void DeactivateSpeechBubble();
 
@@ -148,6 +151,8 @@ public:
     engine::Handle<engine::GameObject> iceCreamContainerButton;
     engine::Handle<engine::GameObject> levelScreenButton;
     engine::Handle<engine::GameObject> settingsButton;
+    engine::Handle<engine::GameObject> dailyRewardButton;
+    engine::Handle<engine::GameObject> dailyChallengeButton; // opens the challenge's panel
     engine::Handle<engine::GameObject> playMinigameButton;
     engine::Handle<engine::GameObject> playBestieMinigameButton;
     std::vector<engine::Handle<engine::GameObject>> roomButtons;
@@ -171,6 +176,8 @@ public:
     engine::Handle<engine::GameObject> wakeUpPopUp;
     engine::Handle<engine::GameObject> pombleCantDanceTiredPopUp;
     engine::Handle<engine::GameObject> pombleCantDanceHungryPopUp;
+    engine::Handle<engine::GameObject> dailyRewardPopUp;
+    engine::Handle<engine::GameObject> dailyChallengePopUp;
     std::vector<engine::Handle<engine::GameObject>> popUps; // every popup root, in drawing order
 
     engine::Handle<engine::GameObject> happyMeter;

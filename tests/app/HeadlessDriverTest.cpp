@@ -90,7 +90,11 @@ TEST(HeadlessDriver, AnswersAndErrors) {
 TEST(HeadlessDriver, NamesTakePathsAndANameOfSeveralObjectsIsAnError) {
     TempDir dir;
     ASSERT_EQ(
-        RunScript(dir, "store set TutorialCompleted string true\nstore set GDPR string true\n", "").exitCode,
+        RunScript(dir,
+                  "store set TutorialCompleted string true\nstore set GDPR string true\n"
+                  "store set dailyRewardStreak string 1xxxxxx\n",
+                  "")
+            .exitCode,
         0);
     const DriverRun run = RunScript(dir,
                                     "wait 3\nrect Backdrop\nactive PlayRoom/Backdrop\n"
@@ -111,7 +115,11 @@ TEST(HeadlessDriver, NamesTakePathsAndANameOfSeveralObjectsIsAnError) {
 TEST(HeadlessDriver, BackClosesTheSettingsAndTheButtonsComeBack) {
     TempDir dir;
     ASSERT_EQ(
-        RunScript(dir, "store set TutorialCompleted string true\nstore set GDPR string true\n", "").exitCode,
+        RunScript(dir,
+                  "store set TutorialCompleted string true\nstore set GDPR string true\n"
+                  "store set dailyRewardStreak string 1xxxxxx\n",
+                  "")
+            .exitCode,
         0);
     const DriverRun run =
         RunScript(dir, "wait 3\nclick SettingsButton\nbuttons\nback\nscreen\nbuttons\nback\nscreen\n", "");
@@ -120,7 +128,7 @@ TEST(HeadlessDriver, BackClosesTheSettingsAndTheButtonsComeBack) {
     const std::string roomButtons =
         "BestieScreenButton\nCustomizationScreenButton\nHappyScreenButton\n"
         "HungerScreenButton\nSettingsButton\nShopDropdownButton\nSleepScreenButton\n"
-        "levelScreenButton\nplayMinigameButton\npombleShopButton\n";
+        "dailyChallengeButton\ndailyRewardButton\nlevelScreenButton\nplayMinigameButton\npombleShopButton\n";
     EXPECT_EQ(run.out,
               "ok\nSettingsCloseButton\ncreditsButton\nHappyScreen\n" + roomButtons + "HappyScreen\n");
 }

@@ -51,6 +51,8 @@ public:
     void AnswerFirstRunQuestions();
     // Quits (the quit event), then starts again on the same store `secondsLater` on the clock.
     void Restart(double secondsLater, const std::vector<std::string>& extraSettings = {});
+    // The device's time zone from the next start on, as after travelling.
+    void SetUtcOffsetForNextStart(int utcOffsetSeconds) { _options.utcOffsetSeconds = utcOffsetSeconds; }
     // Drops the running game without the quit event, as if the process died.
     void Crash();
     // Starts a new game on the same folder after a crash; the clock goes on from where it was.

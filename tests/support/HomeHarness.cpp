@@ -10,6 +10,8 @@ HomeHarness::HomeHarness(std::vector<std::string> storeSetup, Options options)
     : GameHarness(std::move(options)) {
     Command("store set TutorialCompleted string true");
     Command("store set GDPR string true");
+    // Today's calendar day already claimed, so that no reward popup covers the home.
+    Command("store set dailyRewardStreak string 1xxxxxx");
     for (const std::string& line : storeSetup) {
         Command(line);
     }

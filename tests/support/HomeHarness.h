@@ -8,7 +8,8 @@
 
 namespace testing_support {
 
-// A game whose tutorial is done, opened in the home and settled there.
+// A game whose tutorial is done and whose calendar day is claimed, opened in the home and settled
+// there.
 class HomeHarness : public GameHarness {
 public:
     explicit HomeHarness(std::vector<std::string> storeSetup = {}, Options options = {});

@@ -39,8 +39,10 @@ std::string At(const char* command, Centre point) {
 // the pet's mouth, finding both on the screen with `rect`.
 TEST(FeedingScript, BuysFoodAndFeedsItFromAPlateToThePetsMouth) {
     TempDir dir;
-    const DriverRun setUp =
-        RunScript(dir, "store set TutorialCompleted string true\nstore set GDPR string true\nquit\n", "--clock \"2026-03-07 18:00:00\"");
+    const DriverRun setUp = RunScript(dir,
+                                      "store set TutorialCompleted string true\nstore set GDPR string true\n"
+                                      "store set dailyRewardStreak string 1xxxxxx\nquit\n",
+                                      "--clock \"2026-03-07 18:00:00\"");
     ASSERT_EQ(setUp.exitCode, 0);
     const DriverRun shopping =
         RunScript(dir,

@@ -93,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](PrizePage& page) {
                       page.Restart(Day);
                       page.Wait(3);
+                      page.Command("back"); // the reward calendar's new day
                       page.Open();
                   },
                   2},

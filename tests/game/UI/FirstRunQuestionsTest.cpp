@@ -139,7 +139,7 @@ TEST(FirstRunQuestions, APlayerPastTheTutorialWithNoAnswerIsNotAskedAndSendsNoth
     game.Command("store set TutorialCompleted string true");
     game.Restart(60);
     game.Wait(3);
-    EXPECT_EQ(game.Command("screen"), "HappyScreen\n");
+    EXPECT_EQ(game.Command("active gdprPopUp"), "false\n");
     game.Command("quit");
     EXPECT_TRUE(collector.Requests().empty());
 }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Toggle.h"
+#include "game/Misc/AppManager.h"
+#include "game/UI/DailyRewards/DailyRewardManager.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -12,6 +14,8 @@ using testing_support::GameHarness;
 void FinishTutorial(GameHarness& game) {
     game.Store().SetString("TutorialCompleted", "true");
     game.Store().SetString("GDPR", "true");
+    // Today's calendar day claimed, so that no reward popup covers the home.
+    game::AppManager::instance->GetDailyRewardManager().TryClaimDay(0);
     game.Store().Flush();
 }
 

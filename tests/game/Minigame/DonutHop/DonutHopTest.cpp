@@ -124,7 +124,10 @@ TEST(DonutHop, GrantsNothingAndDrainsAtTheHomeRate) {
 TEST(DonutHop, TheDriverReachesItFromThePlayRoomInADeveloperBuildOnly) {
     testing_support::TempDir dir;
     testing_support::RunScript(
-        dir, "store set TutorialCompleted string true\nstore set SleepMeter int 80\nquit\n", "");
+        dir,
+        "store set TutorialCompleted string true\nstore set SleepMeter int 80\n"
+        "store set dailyRewardStreak string 1xxxxxx\nquit\n", // no calendar popup over the home
+        "");
     const std::string play =
         "wait 3\nclick playMinigameButton\nactive DonutHop\nclick DonutHop\nframes 2\nscene\n"
         "wait 3\nclick closeButton\nclick quitScreenYes\nwait 1\nscene\nscreen\nquit\n";

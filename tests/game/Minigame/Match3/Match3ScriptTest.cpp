@@ -54,7 +54,7 @@ std::string DragsAt(const std::vector<std::string>& rects) {
 TEST(Match3Script, ASeededRunFromTheBestieListEndsOnTheCompleteScreenAndKeepsItsScore) {
     TempDir dir;
     ASSERT_EQ(RunScript(dir,
-                        "store set TutorialCompleted string true\nstore set SleepMeter int 90\n"
+                        "store set TutorialCompleted string true\nstore set dailyRewardStreak string 1xxxxxx\nstore set SleepMeter int 90\n"
                         "store set BestieMeter int 60\nstore set IceCreamCones int 100\nquit\n",
                         "")
                   .exitCode,

@@ -196,9 +196,15 @@ TEST(MemoryScene, ReplayWaitsForATapOnTheFirstBoard) {
 // deals the first board, and the close button asks before it leaves for home.
 TEST(MemoryScript, ThePetListOpensTheGameAndQuittingAsksFirst) {
     TempDir dir;
+    // A player past the first run whose calendar day is claimed, then a start.
+    ASSERT_EQ(RunScript(dir,
+                        "store set TutorialCompleted string true\nstore set dailyRewardStreak string 1xxxxxx\n"
+                        "store set SleepMeter int 80\nquit\n",
+                        "--seed 5")
+                  .exitCode,
+              0);
     const DriverRun run =
         RunScript(dir,
-                  "store set TutorialCompleted string true\nstore set SleepMeter int 80\n"
                   "wait 3\nclick HappyScreenButton\nclick playMinigameButton\nclick MemoryWibbet\n"
                   "wait 1\nscene\ntap 540 300\nactive instText\ntext chancesLeftText\n"
                   "click closeButton\nactive quitScreen\nclick quitScreenNo\nscene\n"

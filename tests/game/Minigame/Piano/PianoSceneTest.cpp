@@ -194,9 +194,16 @@ TEST(PianoScene, ReplayLaysOutTheFirstRowsAndWaitsForATap) {
 // it on an empty lane, whichever lane the tile is in, and the complete screen leads home.
 TEST(PianoScript, TheBestieListOpensTheGameAndItsRunEndsOnTheCompleteScreen) {
     TempDir dir;
+    // A player past the first run whose calendar day is claimed, then a start.
+    ASSERT_EQ(RunScript(dir,
+                        "store set TutorialCompleted string true\nstore set dailyRewardStreak string 1xxxxxx\n"
+                        "store set BestieMeter int 60\nquit\n",
+                        "")
+                  .exitCode,
+              0);
     const DriverRun run = RunScript(
         dir,
-        "store set TutorialCompleted string true\nstore set BestieMeter int 60\nwait 3\n"
+        "wait 3\n"
         "click BestieScreenButton\nclick playBestieMinigameButton\nclick Piano\nwait 1\nscene\n"
         "tap 135 576\ntap 405 576\ntap 675 576\ntap 945 576\ntap 135 576\nactive mistakeGO\nwait 2.5\n"
         "text miniGameCompleteScreen/scoreText\nstore get HighScorePiano\n"

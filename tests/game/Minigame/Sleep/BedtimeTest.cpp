@@ -84,7 +84,14 @@ public:
         return nullptr;
     }
 
-    GameHarness game;
+    // The bubbles' flights depend on the draws before them; this seed's bubbles land where the
+    // tests look for them.
+    static GameHarness::Options Seeded() {
+        GameHarness::Options options;
+        options.seed = 2;
+        return options;
+    }
+    GameHarness game{Seeded()};
     game::GaugesRow gauges;
     game::BedtimePieces pieces;
 };
