@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "engine/app/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Misc/AppManager.h"
 #include "game/Misc/LevelManager.h"
-#include "game/Utils/Constants.h"
 
 namespace game {
 
@@ -19,7 +17,7 @@ void LevelProgressWheel::Update() {
     if (_levelManager == nullptr) {
         return;
     }
-    const int xp = App().GetStore().GetInt(Constants::CURRENT_XP);
+    const int xp = _levelManager->GetCurrentXP();
     const int level = _levelManager->GetCurrentPlayerLevel();
     if (progressFill != nullptr) {
         // A damaged store may hold a level outside the tables: past the top reads as full,

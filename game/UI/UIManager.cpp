@@ -99,10 +99,10 @@ void UIManager::UpdateCounters() {
     }
     const engine::Store& store = App().GetStore();
     if (iceCreamLabel != nullptr) {
-        iceCreamLabel->SetText(std::to_string(store.GetInt(Constants::ICECREAM)));
+        iceCreamLabel->SetText(std::to_string(store.GetInt(iceCreamKey)));
     }
     if (candyLabel != nullptr) {
-        candyLabel->SetText(std::to_string(store.GetInt(Constants::CANDY)));
+        candyLabel->SetText(std::to_string(store.GetInt(candyKey)));
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/store/Store.h"
+#include "game/Utils/Constants.h"
 
 namespace engine {
 class GameObject;
@@ -198,6 +200,9 @@ private:
     engine::Handle<OutOfConesRequester> outOfConesRef;
     int conesPrice = 0;
     int amountOfCandiesToUse = 0;
+    // The counters read these every frame.
+    const engine::Store::Key candyKey{Constants::CANDY};
+    const engine::Store::Key iceCreamKey{Constants::ICECREAM};
 };
 
 } // namespace game
