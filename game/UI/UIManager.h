@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -177,7 +178,12 @@ private:
     void WakePomble();
     void InstantiateBestie();
     void InstantiateBestie(int bestieID);
+    struct ShownCount {
+        std::optional<int> count; // nothing shown yet
+        std::string text;
+    };
     void UpdateCounters();
+    static void ShowCount(engine::Text* label, int count, ShownCount& shown);
     void DisplayNewLevelPopUp();
     void FinishDance();
     bool IsTutorialCompleted() const;
@@ -203,6 +209,8 @@ private:
     // The counters read these every frame.
     const engine::Store::Key candyKey{Constants::CANDY};
     const engine::Store::Key iceCreamKey{Constants::ICECREAM};
+    ShownCount shownCandy;
+    ShownCount shownIceCream;
 };
 
 } // namespace game
