@@ -14,18 +14,19 @@ void LevelProgressWheel::Start() {
 }
 
 void LevelProgressWheel::Update() {
-    if (_levelManager == nullptr) {
+    const LevelManager* levels = _levelManager;
+    if (levels == nullptr) {
         return;
     }
-    const int xp = _levelManager->GetCurrentXP();
-    const int level = _levelManager->GetCurrentPlayerLevel();
-    if (progressFill != nullptr) {
+    const int xp = levels->GetCurrentXP();
+    const int level = levels->GetCurrentPlayerLevel();
+    if (engine::Image* fill = progressFill) {
         // A damaged store may hold a level outside the tables: past the top reads as full,
         // below the first as the first.
-        const bool atTop = level >= _levelManager->GetTopLevel();
+        const bool atTop = level >= levels->GetTopLevel();
         const int nextLevel = level < 1 ? 2 : level + 1;
-        progressFill->SetFillAmount(
-            atTop ? 1.0f : static_cast<float>(xp) / static_cast<float>(_levelManager->GetLevelXP(nextLevel)));
+        fill->SetFillAmount(
+            atTop ? 1.0f : static_cast<float>(xp) / static_cast<float>(levels->GetLevelXP(nextLevel)));
     }
     if (level != _shownLevel) {
         ShowLevel(level);
