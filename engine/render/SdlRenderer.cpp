@@ -317,6 +317,10 @@ SDL_Texture* SdlRenderer::TextureFor(const Picture& picture) {
         }
     }
     cached.lastUsedFrame = _frame;
+    // A window's renderer holds the pixels in the texture; the software one still scales from them.
+    if (cached.texture != nullptr && _target == nullptr && !_software) {
+        picture.ReleasePixels();
+    }
     return cached.texture;
 }
 
