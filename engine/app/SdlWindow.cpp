@@ -80,6 +80,10 @@ bool SdlWindow::PumpEvents(Application& app) {
         case SDL_WINDOWEVENT:
             HandleWindowEvent(event, app);
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            _renderer->RedrawAll();
+            break;
         case SDL_APP_WILLENTERBACKGROUND:
             _inBackground = true;
             UpdateFocus(app);
@@ -143,6 +147,8 @@ void SdlWindow::HandleWindowEvent(const SDL_Event& event, Application& app) {
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_EXPOSED:
         _hidden = false;
+        // What the window showed may be gone: the next frame is shown whole.
+        _renderer->RedrawAll();
         break;
     default:
         return;
