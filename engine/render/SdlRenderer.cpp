@@ -12,6 +12,7 @@
 
 #include "engine/data/WholeFile.h"
 #include "engine/render/Picture.h"
+#include "engine/render/QuadTrim.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -248,6 +249,37 @@ SDL_Vertex ToSdlVertex(const Vertex& v) {
     return converted;
 }
 
+// The texture coordinates around the pixels that show (alpha above 0), grown by a texel.
+Rect ShownArea(const SDL_Surface& surface) {
+    int left = surface.w;
+    int right = 0;
+    int top = surface.h;
+    int bottom = 0;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row =
+            static_cast<const Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        for (int x = 0; x < surface.w; ++x) {
+            // RGBA32 keeps alpha in the fourth byte of each pixel.
+            if (row[x * 4 + 3] != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+        }
+    }
+    if (left >= right) {
+        return {};
+    }
+    left = std::max(left - 1, 0);
+    top = std::max(top - 1, 0);
+    right = std::min(right + 1, surface.w);
+    bottom = std::min(bottom + 1, surface.h);
+    const float w = static_cast<float>(surface.w);
+    const float h = static_cast<float>(surface.h);
+    return {left / w, top / h, (right - left) / w, (bottom - top) / h};
+}
+
 bool WantsJpeg(const std::filesystem::path& file) {
     std::string extension = file.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
@@ -343,21 +375,31 @@ void SdlRenderer::SetClip(const std::optional<Rect>& clip) {
 void SdlRenderer::DrawTriangles(const Picture* picture, std::span<const Vertex> vertices,
                                 std::span<const int> indices) {
     if (_retained) {
-        KeepTextureOf(picture);
-        _drawn.AddTriangles(picture, vertices, indices);
+        // Once uploaded, a picture's quad is drawn only over the part of it that shows.
+        const CachedTexture* cached = KeepTextureOf(picture);
+        const QuadTrim trim = cached != nullptr ? QuadTrim::Of(vertices, indices, cached->shown) : QuadTrim{};
+        if (trim.result == QuadTrim::Result::Trimmed) {
+            _drawn.AddTriangles(picture, trim.vertices, indices);
+        } else if (trim.result == QuadTrim::Result::NotAQuad) {
+            _drawn.AddTriangles(picture, vertices, indices);
+        }
         return;
     }
     DrawTrianglesNow(picture, vertices, indices);
 }
 
 // Pictures still listed stay uploaded, though only the areas that changed draw them.
-void SdlRenderer::KeepTextureOf(const Picture* picture) {
+const SdlRenderer::CachedTexture* SdlRenderer::KeepTextureOf(const Picture* picture) {
     if (picture == nullptr) {
-        return;
+        return nullptr;
     }
-    if (const auto found = _textures.find(picture->Id()); found != _textures.end()) {
-        found->second.lastUsedFrame = _frame;
+    const auto found = _textures.find(picture->Id());
+    if (found == _textures.end() || found->second.texture == nullptr ||
+        found->second.version != picture->Version()) {
+        return nullptr;
     }
+    found->second.lastUsedFrame = _frame;
+    return &found->second;
 }
 
 void SdlRenderer::FillRectNow(const Rect& rect, const Color& color) {
@@ -389,6 +431,7 @@ SDL_Texture* SdlRenderer::TextureFor(const Picture& picture) {
         cached.version = picture.Version();
         if (cached.texture != nullptr) {
             cached.opaque = picture.IsOpaque();
+            cached.shown = cached.opaque ? Rect{0.0f, 0.0f, 1.0f, 1.0f} : ShownArea(*picture.Surface());
             SDL_SetTextureBlendMode(cached.texture, cached.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
         }
@@ -584,7 +627,9 @@ bool SdlRenderer::PrepareCanvas() {
     if (_canvas != nullptr) {
         SDL_DestroyTexture(_canvas);
     }
-    _canvas = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    // Off screen the canvas has the target's own layout, so that blending rounds as it would there.
+    const Uint32 format = _target != nullptr ? _target->format->format : SDL_PIXELFORMAT_ARGB8888;
+    _canvas = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
     if (_canvas == nullptr) {
         return false;
     }

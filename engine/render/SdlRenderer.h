@@ -32,8 +32,9 @@ public:
     // Draws through the window's renderer (not owned), letterboxing the logical screen.
     static std::unique_ptr<SdlRenderer> ForWindow(SDL_Renderer* renderer);
     // Draws into a surface of the logical screen's size; nothing (and `error`) on failure.
-    // Redrawing only the changes off screen is for its tests: the software renderer scales a
-    // picture cut by a clip a little differently, so only unscaled pictures match exactly.
+    // Redrawing only the changes off screen is for its tests: the software renderer scales or
+    // mirrors a picture cut by a clip (or to its visible part) a little differently, so only
+    // unscaled, unmirrored pictures match exactly.
     static std::unique_ptr<SdlRenderer> Offscreen(std::string& error, Redraw redraw = Redraw::Everything);
     ~SdlRenderer() override;
 
@@ -67,6 +68,9 @@ private:
         std::uint64_t version = 0;
         std::uint64_t lastUsedFrame = 0;
         bool opaque = false; // every pixel fully covers: drawn without blending
+        // Texture coordinates around every pixel that shows, one texel wider on each side for
+        // what linear filtering reaches.
+        Rect shown{0.0f, 0.0f, 1.0f, 1.0f};
     };
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, bool ownsRenderer, Redraw redraw);
@@ -77,7 +81,8 @@ private:
     void SetClipNow(const std::optional<Rect>& clip);
     void DrawTrianglesNow(const Picture* picture, std::span<const Vertex> vertices,
                           std::span<const int> indices);
-    void KeepTextureOf(const Picture* picture);
+    // The picture's texture, kept for as long as frames list it; nothing before its first upload.
+    const CachedTexture* KeepTextureOf(const Picture* picture);
     // The retained frame's end: draws what changed into the canvas and shows it.
     void ShowChanges();
     // Makes the canvas match the window's scale; false when there can be none.

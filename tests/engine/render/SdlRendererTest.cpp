@@ -53,7 +53,20 @@ std::unique_ptr<engine::Picture> Pattern(int width, int height, std::uint8_t alp
     return picture;
 }
 
-// A picture drawn at its own size (unscaled), a grid of small triangles bent by `bend`.
+// A pattern framed by a clear margin, as most art is.
+std::unique_ptr<engine::Picture> Framed(int width, int height, int margin) {
+    std::unique_ptr<engine::Picture> picture = Pattern(width, height, 220);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (x < margin || y < margin || x >= width - margin || y >= height - margin) {
+                picture->SetPixel(x, y, 0x00000000u);
+            }
+        }
+    }
+    return picture;
+}
+
+// A picture drawn at its own size (unscaled); a grid of small triangles bent by `bend`.
 void DrawPicture(engine::Renderer& renderer, const engine::Picture& picture, glm::vec2 at,
                  engine::Color color = engine::Color::White()) {
     const float w = static_cast<float>(picture.Width());
@@ -103,6 +116,8 @@ protected:
         renderer.FillRect({0, 0, 1080, 1920}, engine::Color::FromHex("#FFF6E5"));
         DrawPicture(renderer, *wall, {100, 100});
         DrawBentGrid(renderer, *pet, frame.pet, frame.bend);
+        DrawPicture(renderer, *shadow, {frame.pet.x - 40, frame.pet.y - 60});
+        DrawPicture(renderer, *shadow, {frame.pet.x + 160, frame.pet.y - 60});
         if (frame.bubble) {
             DrawPicture(renderer, *bubble, {frame.pet.x + 150, frame.pet.y + 150}, {1, 1, 1, 0.75f});
         }
@@ -127,6 +142,7 @@ protected:
     std::unique_ptr<engine::Picture> pet = Pattern(200, 200, 200);
     std::unique_ptr<engine::Picture> bubble = Pattern(90, 60, 160);
     std::unique_ptr<engine::Picture> gauge = Pattern(300, 60, 255);
+    std::unique_ptr<engine::Picture> shadow = Framed(160, 90, 23);
 };
 
 // Frame after frame, a renderer that draws only what changed shows exactly what one drawing
@@ -186,6 +202,8 @@ TEST_F(RedrawingChanges, AFrameWithoutChangesDrawsNothingAndASmallChangeLittle) 
     Frame frame;
     Draw(*changes, frame);
     EXPECT_FLOAT_EQ(changes->GetLastRedrawnShare(), 1.0f) << "the first frame is drawn whole";
+    Draw(*changes, frame);
+    EXPECT_LT(changes->GetLastRedrawnShare(), 0.02f) << "pictures uploaded are drawn over their visible part";
     Draw(*changes, frame);
     EXPECT_FLOAT_EQ(changes->GetLastRedrawnShare(), 0.0f);
     frame.gauge = engine::Color::Black();
