@@ -280,6 +280,17 @@ Rect ShownArea(const SDL_Surface& surface) {
     return {left / w, top / h, (right - left) / w, (bottom - top) / h};
 }
 
+// The picture at half its width and height, each pixel the average of the four it stands for.
+SDL_Surface* HalfSize(SDL_Surface& pixels) {
+    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, std::max(pixels.w / 2, 1),
+                                                       std::max(pixels.h / 2, 1), 32, SDL_PIXELFORMAT_RGBA32);
+    if (half != nullptr && SDL_SoftStretchLinear(&pixels, nullptr, half, nullptr) != 0) {
+        SDL_FreeSurface(half);
+        return nullptr;
+    }
+    return half;
+}
+
 bool WantsJpeg(const std::filesystem::path& file) {
     std::string extension = file.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
@@ -343,10 +354,12 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::Begin() {
     ++_frame;
-    if (_retained) {
+    if (_retained && PrepareCanvas()) {
         _drawn.Clear();
         return;
     }
+    // Without a canvas frames are drawn whole, from this one on.
+    _retained = false;
     ClearNow();
 }
 
@@ -378,17 +391,61 @@ void SdlRenderer::DrawTriangles(const Picture* picture, std::span<const Vertex> 
         // Once uploaded, a picture's quad is drawn only over the part of it that shows.
         const CachedTexture* cached = KeepTextureOf(picture);
         const QuadTrim trim = cached != nullptr ? QuadTrim::Of(vertices, indices, cached->shown) : QuadTrim{};
-        if (trim.result == QuadTrim::Result::Trimmed) {
-            _drawn.AddTriangles(picture, trim.vertices, indices);
-        } else if (trim.result == QuadTrim::Result::NotAQuad) {
-            _drawn.AddTriangles(picture, vertices, indices);
+        if (trim.result == QuadTrim::Result::Hidden) {
+            return;
         }
+        const std::span<const Vertex> drawn =
+            trim.result == QuadTrim::Result::Trimmed ? std::span<const Vertex>(trim.vertices) : vertices;
+        if (picture != nullptr) {
+            NoteHowDrawn(*picture, drawn, indices);
+        }
+        _drawn.AddTriangles(picture, drawn, indices);
         return;
     }
     DrawTrianglesNow(picture, vertices, indices);
 }
 
 // Pictures still listed stay uploaded, though only the areas that changed draw them.
+std::pair<int, int> SdlRenderer::GetTextureSize(const Picture& picture) const {
+    int width = 0;
+    int height = 0;
+    const auto found = _textures.find(picture.Id());
+    if (found != _textures.end() && found->second.texture != nullptr) {
+        SDL_QueryTexture(found->second.texture, nullptr, nullptr, &width, &height);
+    }
+    return {width, height};
+}
+
+void SdlRenderer::NoteHowDrawn(const Picture& picture, std::span<const Vertex> vertices,
+                               std::span<const int> indices) {
+    CachedTexture& cached = _textures[picture.Id()];
+    cached.lastUsedFrame = _frame;
+    cached.drawn = true;
+    if (QuadTrim::Of(vertices, indices, {0.0f, 0.0f, 1.0f, 1.0f}).result != QuadTrim::Result::Trimmed) {
+        cached.onlyWholeAtHalf = false;
+        return;
+    }
+    glm::vec2 low = vertices.front().position;
+    glm::vec2 high = low;
+    glm::vec2 uvLow = vertices.front().uv;
+    glm::vec2 uvHigh = uvLow;
+    for (const Vertex& v : vertices) {
+        low = glm::min(low, v.position);
+        high = glm::max(high, v.position);
+        uvLow = glm::min(uvLow, v.uv);
+        uvHigh = glm::max(uvHigh, v.uv);
+    }
+    constexpr float Tolerance = 1e-5f;
+    const bool whole = uvLow.x <= Tolerance && uvLow.y <= Tolerance && uvHigh.x >= 1.0f - Tolerance &&
+                       uvHigh.y >= 1.0f - Tolerance;
+    // Within half a canvas pixel of half the picture's size, each way.
+    const float width = static_cast<float>(picture.Width());
+    const float height = static_cast<float>(picture.Height());
+    const bool atHalf = std::abs((high.x - low.x) * CanvasScaleX() - width * 0.5f) <= 0.5f &&
+                        std::abs((high.y - low.y) * CanvasScaleY() - height * 0.5f) <= 0.5f;
+    cached.onlyWholeAtHalf = cached.onlyWholeAtHalf && whole && atHalf;
+}
+
 const SdlRenderer::CachedTexture* SdlRenderer::KeepTextureOf(const Picture* picture) {
     if (picture == nullptr) {
         return nullptr;
@@ -422,12 +479,17 @@ void SdlRenderer::SetClipNow(const std::optional<Rect>& clip) {
 
 SDL_Texture* SdlRenderer::TextureFor(const Picture& picture) {
     CachedTexture& cached = _textures[picture.Id()];
-    if (cached.texture != nullptr && cached.version != picture.Version()) {
+    const bool halve = _retained && cached.drawn && cached.onlyWholeAtHalf;
+    if (cached.texture != nullptr && (cached.version != picture.Version() || (cached.halved && !halve))) {
         SDL_DestroyTexture(cached.texture);
         cached.texture = nullptr;
     }
     if (cached.texture == nullptr) {
-        cached.texture = SDL_CreateTextureFromSurface(_renderer, picture.Surface());
+        SDL_Surface* pixels = picture.Surface();
+        SDL_Surface* halved = halve && pixels != nullptr ? HalfSize(*pixels) : nullptr;
+        cached.texture = SDL_CreateTextureFromSurface(_renderer, halved != nullptr ? halved : pixels);
+        cached.halved = halved != nullptr;
+        SDL_FreeSurface(halved);
         cached.version = picture.Version();
         if (cached.texture != nullptr) {
             cached.opaque = picture.IsOpaque();
@@ -588,15 +650,6 @@ void SdlRenderer::End() {
 }
 
 void SdlRenderer::ShowChanges() {
-    if (!PrepareCanvas()) {
-        // Without a canvas the frame is drawn whole, as it will be from now on.
-        _retained = false;
-        ClearNow();
-        Replay(WholeScreen, 0);
-        SetClipNow(std::nullopt);
-        PresentNow();
-        return;
-    }
     const std::vector<SDL_Rect> areas = AreasToRedraw();
     float redrawn = 0.0f;
     if (!areas.empty()) {

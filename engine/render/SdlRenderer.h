@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -49,6 +50,8 @@ public:
     void RedrawAll() { _canvasStale = true; }
     // How much of the screen the last frame drew again, 0 to 1 (1 when drawing everything).
     float GetLastRedrawnShare() const { return _lastRedrawnShare; }
+    // The width and height of the picture's texture; 0, 0 before its upload.
+    std::pair<int, int> GetTextureSize(const Picture& picture) const;
 
 private:
     // Draws the triangles as scaled copies when they are all axis-aligned quads.
@@ -71,6 +74,13 @@ private:
         // Texture coordinates around every pixel that shows, one texel wider on each side for
         // what linear filtering reaches.
         Rect shown{0.0f, 0.0f, 1.0f, 1.0f};
+        // Whether every quad the frames drew of it showed the whole picture at half its size (a
+        // window's backdrop). Such a picture is uploaded at half size, which draws it the same (a
+        // texel of the halved picture is the average that linear filtering took of four) in a
+        // quarter of the memory.
+        bool drawn = false;
+        bool onlyWholeAtHalf = true;
+        bool halved = false;
     };
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, bool ownsRenderer, Redraw redraw);
@@ -83,6 +93,7 @@ private:
                           std::span<const int> indices);
     // The picture's texture, kept for as long as frames list it; nothing before its first upload.
     const CachedTexture* KeepTextureOf(const Picture* picture);
+    void NoteHowDrawn(const Picture& picture, std::span<const Vertex> vertices, std::span<const int> indices);
     // The retained frame's end: draws what changed into the canvas and shows it.
     void ShowChanges();
     // Makes the canvas match the window's scale; false when there can be none.

@@ -215,4 +215,59 @@ TEST_F(RedrawingChanges, AFrameWithoutChangesDrawsNothingAndASmallChangeLittle) 
     EXPECT_FLOAT_EQ(changes->GetLastRedrawnShare(), 1.0f);
 }
 
+// A picture only ever drawn whole at half its size is uploaded at half size, and still draws
+// exactly as the whole picture scaled down does.
+TEST_F(RedrawingChanges, PicturesShownAtHalfTheirSizeAreUploadedAtHalfSize) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<engine::Rect, engine::Rect>> draws; // where, and the part (uv) shown
+        std::pair<int, int> texture;
+    };
+    const engine::Rect whole{0, 0, 1, 1};
+    const std::vector<Case> cases = {
+        {"at half its size", {{{100, 100, 200, 150}, whole}}, {200, 150}},
+        {"at less than half", {{{100, 100, 120, 90}, whole}}, {400, 300}},
+        {"at more than half", {{{100, 100, 240, 180}, whole}}, {400, 300}},
+        {"a part of it", {{{100, 100, 100, 150}, {0, 0, 0.5f, 1}}}, {400, 300}},
+        {"at half, then whole", {{{100, 100, 200, 150}, whole}, {{100, 100, 400, 300}, whole}}, {400, 300}},
+    };
+    const std::unique_ptr<engine::Picture> art = Pattern(400, 300, 255);
+    for (const Case& c : cases) {
+        std::string error;
+        const std::unique_ptr<engine::SdlRenderer> changes =
+            engine::SdlRenderer::Offscreen(error, engine::SdlRenderer::Redraw::Changes);
+        ASSERT_NE(changes, nullptr) << error;
+        for (const auto& [at, part] : c.draws) {
+            const auto draw = [&](engine::Renderer& renderer) {
+                renderer.Begin();
+                renderer.FillRect({0, 0, 1080, 1920}, engine::Color::Black());
+                const engine::Color white = engine::Color::White();
+                const engine::Vertex corners[] = {
+                    {at.Min(), white, {part.x, part.y + part.height}},
+                    {{at.x + at.width, at.y}, white, {part.x + part.width, part.y + part.height}},
+                    {at.Max(), white, {part.x + part.width, part.y}},
+                    {{at.x, at.y + at.height}, white, {part.x, part.y}}};
+                const int indices[] = {0, 1, 2, 0, 2, 3};
+                renderer.DrawTriangles(art.get(), corners, indices);
+                renderer.End();
+            };
+            draw(*changes);
+            if (c.draws.size() == 1) {
+                const std::unique_ptr<engine::SdlRenderer> everything = engine::SdlRenderer::Offscreen(error);
+                draw(*everything);
+                const std::unique_ptr<engine::Picture> expected = Shown(*everything);
+                const std::unique_ptr<engine::Picture> shown = Shown(*changes);
+                int differing = 0;
+                for (int y = 1920 - 420; y < 1920 - 80; ++y) {
+                    for (int x = 80; x < 520; ++x) {
+                        differing += expected->PixelAt(x, y) != shown->PixelAt(x, y) ? 1 : 0;
+                    }
+                }
+                EXPECT_EQ(differing, 0) << c.what;
+            }
+        }
+        EXPECT_EQ(changes->GetTextureSize(*art), c.texture) << c.what;
+    }
+}
+
 } // namespace
