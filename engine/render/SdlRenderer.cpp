@@ -21,6 +21,8 @@ namespace {
 // Textures of pictures not drawn for this many frames are released (texts that changed, sprites
 // of unloaded scenes).
 constexpr std::uint64_t TextureLifetimeFrames = 600;
+// Looked for once a second, so that the splash's pictures are gone soon after it.
+constexpr std::uint64_t TextureSweepFrames = 60;
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -644,7 +646,7 @@ void SdlRenderer::End() {
     } else {
         PresentNow();
     }
-    if (_frame % TextureLifetimeFrames == 0) {
+    if (_frame % TextureSweepFrames == 0) {
         EvictUnusedTextures();
     }
 }
