@@ -85,6 +85,10 @@ private:
         float fadeElapsed = 0.0f;
         float fadeSeconds = 0.0f;
     };
+    struct Pose {
+        glm::vec3 position;
+        glm::quat rotation;
+    };
     struct Resolved {
         int layer;
         int state;
@@ -102,6 +106,10 @@ private:
                          std::vector<std::string>& events) const;
     void TakeTransition(int layer);
     bool PlaysMotion() const;
+    // After any layer's current or next state changed.
+    void NoteStatesChanged();
+    // The pose a playback's keys give, or `rest` where it has none.
+    Pose PoseOf(int layer, const Playback& at, const Pose& rest) const;
     void ApplyMotion();
     void Deliver(const std::vector<std::string>& events);
 
@@ -110,6 +118,7 @@ private:
     std::set<std::string, std::less<>> _triggers;
     std::set<std::string, std::less<>> _reportedTriggers;
     float _speed = 1.0f;
+    bool _playsMotion = false; // some layer's current or next state has motion keys
     bool _motionApplied = false;
     glm::vec3 _restPosition{0.0f};
     glm::quat _restRotation{1.0f, 0.0f, 0.0f, 0.0f};
