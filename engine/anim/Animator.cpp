@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/anim/AnimationEventListener.h"
 #include "engine/app/Application.h"
@@ -52,6 +53,17 @@ std::vector<std::vector<const AnimatorTransition*>> ExitsByState(const AnimatorC
     return exits;
 }
 
+// The exits that need no trigger, in the same order: all that can be taken while none is set.
+std::vector<std::vector<const AnimatorTransition*>>
+UntriggeredExits(const std::vector<std::vector<const AnimatorTransition*>>& exits) {
+    std::vector<std::vector<const AnimatorTransition*>> untriggered(exits.size());
+    for (std::size_t state = 0; state < exits.size(); ++state) {
+        std::copy_if(exits[state].begin(), exits[state].end(), std::back_inserter(untriggered[state]),
+                     [](const AnimatorTransition* transition) { return transition->trigger.empty(); });
+    }
+    return untriggered;
+}
+
 } // namespace
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
@@ -62,6 +74,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
             LayerPlayback playback;
             playback.table = &layer;
             playback.exits = ExitsByState(layer);
+            playback.untriggeredExits = UntriggeredExits(playback.exits);
             playback.current.state = layer.states.empty() ? -1 : layer.defaultState;
             _layers.push_back(playback);
         }
@@ -304,9 +317,13 @@ void Animator::Advance(float seconds) {
 void Animator::AdvancePlayback(int layer, Playback& playback, float seconds,
                                std::vector<std::string>& events) const {
     const AnimatorState& state = StateOf(layer, playback);
-    const double from = NormalizedTime(layer, playback);
     const bool inclusive = playback.entered;
     playback.entered = false;
+    if (state.events.empty()) {
+        playback.seconds += static_cast<double>(seconds) * _speed * std::max(state.speed, 0.0f);
+        return;
+    }
+    const double from = NormalizedTime(layer, playback);
     playback.seconds += static_cast<double>(seconds) * _speed * std::max(state.speed, 0.0f);
     const double to = NormalizedTime(layer, playback);
     for (const AnimatorState::Event& event : state.events) {
@@ -321,8 +338,9 @@ void Animator::AdvancePlayback(int layer, Playback& playback, float seconds,
 void Animator::TakeTransition(int layer) {
     const LayerPlayback& playback = _layers[static_cast<std::size_t>(layer)];
     const Playback& current = playback.current;
-    for (const AnimatorTransition* transition : playback.exits[static_cast<std::size_t>(current.state)]) {
-        if ((!transition->trigger.empty() && (_triggers.empty() || !IsTriggerSet(transition->trigger))) ||
+    const auto& exits = _triggers.empty() ? playback.untriggeredExits : playback.exits;
+    for (const AnimatorTransition* transition : exits[static_cast<std::size_t>(current.state)]) {
+        if ((!transition->trigger.empty() && !IsTriggerSet(transition->trigger)) ||
             (transition->exitTime && NormalizedTime(layer, current) < *transition->exitTime)) {
             continue;
         }

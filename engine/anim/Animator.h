@@ -80,6 +80,8 @@ private:
         // By state, the transitions that may leave it in the order they are tried (those from
         // any state first), worked out once per table.
         std::vector<std::vector<const AnimatorTransition*>> exits;
+        std::vector<std::vector<const AnimatorTransition*>>
+            untriggeredExits; // those of `exits` without a trigger
         Playback current;
         std::optional<Playback> next;
         float fadeElapsed = 0.0f;
