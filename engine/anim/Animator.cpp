@@ -371,8 +371,8 @@ Animator::Pose Animator::PoseOf(int layer, const Playback& at, const Pose& rest)
         return rest;
     }
     const float time = MotionTime(state, NormalizedTime(layer, at));
-    return {state.position.IsEmpty() ? rest.position : state.position.Sample(time),
-            state.rotation.IsEmpty() ? rest.rotation : state.rotation.SampleRotation(time)};
+    return {state.position.IsEmpty() ? rest.position : state.position.Sample(time, at.positionKey),
+            state.rotation.IsEmpty() ? rest.rotation : state.rotation.SampleRotation(time, at.rotationKey)};
 }
 
 // Only states with motion keys move the object; without them it is left alone entirely.

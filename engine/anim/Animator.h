@@ -74,6 +74,9 @@ private:
         int state = -1;
         double seconds = 0.0; // into the clip, already multiplied by the speeds
         bool entered = true;  // not yet advanced since it started
+        // Where the state's motion curves were last sampled.
+        mutable std::size_t positionKey = 0;
+        mutable std::size_t rotationKey = 0;
     };
     struct LayerPlayback {
         const AnimatorController::Layer* table = nullptr;
