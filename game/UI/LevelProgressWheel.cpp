@@ -20,13 +20,17 @@ void LevelProgressWheel::Update() {
     }
     const int xp = levels->GetCurrentXP();
     const int level = levels->GetCurrentPlayerLevel();
-    if (engine::Image* fill = progressFill) {
+    // The ring is filled again only when what it shows changed: this runs in every frame.
+    const Filled now{progressFill.GetId(), xp, level};
+    engine::Image* fill = progressFill;
+    if (fill != nullptr && now != _filled) {
         // A damaged store may hold a level outside the tables: past the top reads as full,
         // below the first as the first.
         const bool atTop = level >= levels->GetTopLevel();
         const int nextLevel = level < 1 ? 2 : level + 1;
         fill->SetFillAmount(
             atTop ? 1.0f : static_cast<float>(xp) / static_cast<float>(levels->GetLevelXP(nextLevel)));
+        _filled = now;
     }
     if (level != _shownLevel) {
         ShowLevel(level);
