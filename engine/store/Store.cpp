@@ -312,6 +312,12 @@ std::string Store::GetString(const Key& key, const std::string& defaultValue) co
     return value != nullptr ? *value : defaultValue;
 }
 
+bool Store::HoldsString(const Key& key, std::string_view value) const {
+    const Value* found = Find(key);
+    const auto* text = found != nullptr ? std::get_if<std::string>(found) : nullptr;
+    return text != nullptr && *text == value;
+}
+
 // Values stay where they are in the map until their key is erased; only a new or erased key
 // makes a remembered place (or absence) stale.
 const Store::Value* Store::Find(const Key& key) const {

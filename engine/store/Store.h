@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -62,6 +63,8 @@ public:
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
     std::int32_t GetInt(const Key& key, std::int32_t defaultValue = 0) const;
     std::string GetString(const Key& key, const std::string& defaultValue = "") const;
+    // Whether the key holds exactly this string, read without a copy.
+    bool HoldsString(const Key& key, std::string_view value) const;
     void SetString(const std::string& key, const std::string& value);
     bool HasKey(const std::string& key) const;
     void DeleteAll();

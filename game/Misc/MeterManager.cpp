@@ -72,7 +72,7 @@ int MeterManager::GetBestieHappinessPercentage() const {
 }
 
 bool MeterManager::IsSleeping() const {
-    return App().GetStore().GetString(isSleepingKey) == IsSleepingValue;
+    return App().GetStore().HoldsString(isSleepingKey, IsSleepingValue);
 }
 
 int MeterManager::GetSecondsToFullEnergy() const {

@@ -285,6 +285,7 @@ TEST_F(StoreTest, AKeptKeyReadsTheLatestValue) {
         step.change(*store);
         EXPECT_EQ(store->GetInt(candy, -1), store->GetInt("Candy", -1)) << step.what;
         EXPECT_EQ(store->GetString(candy, "none"), store->GetString("Candy", "none")) << step.what;
+        EXPECT_EQ(store->HoldsString(candy, "many"), store->GetString("Candy") == "many") << step.what;
     }
 }
 
