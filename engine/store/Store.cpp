@@ -300,12 +300,6 @@ std::int32_t Store::GetInt(const std::string& key, std::int32_t defaultValue) co
     return value != nullptr ? *value : defaultValue;
 }
 
-std::int32_t Store::GetInt(const Key& key, std::int32_t defaultValue) const {
-    const Value* found = Find(key);
-    const auto* value = found != nullptr ? std::get_if<std::int32_t>(found) : nullptr;
-    return value != nullptr ? *value : defaultValue;
-}
-
 std::string Store::GetString(const Key& key, const std::string& defaultValue) const {
     const Value* found = Find(key);
     const auto* value = found != nullptr ? std::get_if<std::string>(found) : nullptr;
@@ -320,12 +314,10 @@ bool Store::HoldsString(const Key& key, std::string_view value) const {
 
 // Values stay where they are in the map until their key is erased; only a new or erased key
 // makes a remembered place (or absence) stale.
-const Store::Value* Store::Find(const Key& key) const {
-    if (key._generation != _generation) {
-        const auto found = _values.find(key._name);
-        key._value = found != _values.end() ? &found->second : nullptr;
-        key._generation = _generation;
-    }
+const Store::Value* Store::FindAgain(const Key& key) const {
+    const auto found = _values.find(key._name);
+    key._value = found != _values.end() ? &found->second : nullptr;
+    key._generation = _generation;
     return key._value;
 }
 

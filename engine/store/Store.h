@@ -61,7 +61,12 @@ public:
     std::int32_t GetInt(const std::string& key, std::int32_t defaultValue = 0) const;
     void SetInt(const std::string& key, std::int32_t value);
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
-    std::int32_t GetInt(const Key& key, std::int32_t defaultValue = 0) const;
+    // Inline: the home reads a dozen kept keys every frame.
+    std::int32_t GetInt(const Key& key, std::int32_t defaultValue = 0) const {
+        const Value* found = Find(key);
+        const auto* value = found != nullptr ? std::get_if<std::int32_t>(found) : nullptr;
+        return value != nullptr ? *value : defaultValue;
+    }
     std::string GetString(const Key& key, const std::string& defaultValue = "") const;
     // Whether the key holds exactly this string, read without a copy.
     bool HoldsString(const Key& key, std::string_view value) const;
@@ -106,7 +111,10 @@ private:
     bool Execute(const char* sql);
     bool WriteChanges();
     void ReportFlushFailure();
-    const Value* Find(const Key& key) const;
+    const Value* Find(const Key& key) const {
+        return key._generation == _generation ? key._value : FindAgain(key);
+    }
+    const Value* FindAgain(const Key& key) const;
     void ForgetKeyPlaces();
 
     std::filesystem::path _file;
