@@ -37,6 +37,19 @@ void BM_StoreGetInt(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreGetInt);
 
+void BM_StoreGetIntByKeptKey(benchmark::State& state) {
+    engine::Log log;
+    const auto store = engine::Store::Open(FreshFile("get-kept.db"), log);
+    for (int i = 0; i < 200; ++i) {
+        store->SetInt("Key_" + std::to_string(i), i);
+    }
+    const engine::Store::Key key("Key_42");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store->GetInt(key));
+    }
+}
+BENCHMARK(BM_StoreGetIntByKeptKey);
+
 void BM_StoreSetInt(benchmark::State& state) {
     engine::Log log;
     const auto store = engine::Store::Open(FreshFile("set.db"), log);

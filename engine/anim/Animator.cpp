@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/anim/AnimationEventListener.h"
 #include "engine/app/Application.h"
@@ -52,6 +53,17 @@ std::vector<std::vector<const AnimatorTransition*>> ExitsByState(const AnimatorC
     return exits;
 }
 
+// The exits that need no trigger, in the same order: all that can be taken while none is set.
+std::vector<std::vector<const AnimatorTransition*>>
+UntriggeredExits(const std::vector<std::vector<const AnimatorTransition*>>& exits) {
+    std::vector<std::vector<const AnimatorTransition*>> untriggered(exits.size());
+    for (std::size_t state = 0; state < exits.size(); ++state) {
+        std::copy_if(exits[state].begin(), exits[state].end(), std::back_inserter(untriggered[state]),
+                     [](const AnimatorTransition* transition) { return transition->trigger.empty(); });
+    }
+    return untriggered;
+}
+
 } // namespace
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
@@ -62,10 +74,12 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
             LayerPlayback playback;
             playback.table = &layer;
             playback.exits = ExitsByState(layer);
+            playback.untriggeredExits = UntriggeredExits(playback.exits);
             playback.current.state = layer.states.empty() ? -1 : layer.defaultState;
             _layers.push_back(playback);
         }
     }
+    NoteStatesChanged();
     if (_motionApplied) {
         GetTransform().SetLocalPosition(_restPosition);
         GetTransform().SetLocalRotation(_restRotation);
@@ -121,6 +135,7 @@ void Animator::Jump(int layer, int state, double seconds) {
     LayerPlayback& playback = _layers[static_cast<std::size_t>(layer)];
     playback.current = Playback{state, seconds, true};
     playback.next.reset();
+    NoteStatesChanged();
 }
 
 void Animator::Fade(int layer, int state, float fadeSeconds, double seconds) {
@@ -132,6 +147,7 @@ void Animator::Fade(int layer, int state, float fadeSeconds, double seconds) {
     playback.next = Playback{state, seconds, true};
     playback.fadeElapsed = 0.0f;
     playback.fadeSeconds = fadeSeconds;
+    NoteStatesChanged();
 }
 
 bool Animator::Play(std::string_view state, int layer, std::optional<float> normalizedTime) {
@@ -156,6 +172,7 @@ bool Animator::PlayInFixedTime(std::string_view state, int layer, std::optional<
         if (playback.next) {
             playback.current = *playback.next;
             playback.next.reset();
+            NoteStatesChanged();
         }
         return true;
     }
@@ -284,6 +301,7 @@ void Animator::Advance(float seconds) {
             if (playback.fadeElapsed >= playback.fadeSeconds) {
                 playback.current = *playback.next;
                 playback.next.reset();
+                NoteStatesChanged();
             }
         }
         if (!playback.next) {
@@ -291,15 +309,21 @@ void Animator::Advance(float seconds) {
         }
     }
     ApplyMotion();
-    Deliver(events);
+    if (!events.empty()) {
+        Deliver(events);
+    }
 }
 
 void Animator::AdvancePlayback(int layer, Playback& playback, float seconds,
                                std::vector<std::string>& events) const {
     const AnimatorState& state = StateOf(layer, playback);
-    const double from = NormalizedTime(layer, playback);
     const bool inclusive = playback.entered;
     playback.entered = false;
+    if (state.events.empty()) {
+        playback.seconds += static_cast<double>(seconds) * _speed * std::max(state.speed, 0.0f);
+        return;
+    }
+    const double from = NormalizedTime(layer, playback);
     playback.seconds += static_cast<double>(seconds) * _speed * std::max(state.speed, 0.0f);
     const double to = NormalizedTime(layer, playback);
     for (const AnimatorState::Event& event : state.events) {
@@ -314,8 +338,9 @@ void Animator::AdvancePlayback(int layer, Playback& playback, float seconds,
 void Animator::TakeTransition(int layer) {
     const LayerPlayback& playback = _layers[static_cast<std::size_t>(layer)];
     const Playback& current = playback.current;
-    for (const AnimatorTransition* transition : playback.exits[static_cast<std::size_t>(current.state)]) {
-        if ((!transition->trigger.empty() && (_triggers.empty() || !IsTriggerSet(transition->trigger))) ||
+    const auto& exits = _triggers.empty() ? playback.untriggeredExits : playback.exits;
+    for (const AnimatorTransition* transition : exits[static_cast<std::size_t>(current.state)]) {
+        if ((!transition->trigger.empty() && !IsTriggerSet(transition->trigger)) ||
             (transition->exitTime && NormalizedTime(layer, current) < *transition->exitTime)) {
             continue;
         }
@@ -336,60 +361,61 @@ bool Animator::PlaysMotion() const {
     });
 }
 
+void Animator::NoteStatesChanged() {
+    _playsMotion = PlaysMotion();
+}
+
+Animator::Pose Animator::PoseOf(int layer, const Playback& at, const Pose& rest) const {
+    const AnimatorState& state = StateOf(layer, at);
+    if (!state.HasMotion()) {
+        return rest;
+    }
+    const float time = MotionTime(state, NormalizedTime(layer, at));
+    return {state.position.IsEmpty() ? rest.position : state.position.Sample(time, at.positionKey),
+            state.rotation.IsEmpty() ? rest.rotation : state.rotation.SampleRotation(time, at.rotationKey)};
+}
+
 // Only states with motion keys move the object; without them it is left alone entirely.
 void Animator::ApplyMotion() {
-    if (!_motionApplied && !PlaysMotion()) {
+    if (!_motionApplied && !_playsMotion) {
         return;
     }
+    const Pose rest = _motionApplied
+                          ? Pose{_restPosition, _restRotation}
+                          : Pose{GetTransform().GetLocalPosition(), GetTransform().GetLocalRotation()};
+    Pose pose = rest;
     bool moved = false;
-    glm::vec3 position = _motionApplied ? _restPosition : GetTransform().GetLocalPosition();
-    glm::quat rotation = _motionApplied ? _restRotation : GetTransform().GetLocalRotation();
-    const glm::vec3 restPosition = position;
-    const glm::quat restRotation = rotation;
     for (int layer = 0; layer < GetLayerCount(); ++layer) {
         const LayerPlayback& playback = _layers[static_cast<std::size_t>(layer)];
         if (playback.current.state < 0) {
             continue;
         }
-        const AnimatorState& current = StateOf(layer, playback.current);
-        const AnimatorState* next = playback.next ? &StateOf(layer, *playback.next) : nullptr;
-        if (!current.HasMotion() && (next == nullptr || !next->HasMotion())) {
+        const bool currentMoves = StateOf(layer, playback.current).HasMotion();
+        if (!currentMoves && !(playback.next && StateOf(layer, *playback.next).HasMotion())) {
             continue;
         }
         moved = true;
-        const auto positionOf = [&](const AnimatorState& state, const Playback& at) {
-            return state.position.IsEmpty()
-                       ? restPosition
-                       : state.position.Sample(MotionTime(state, NormalizedTime(layer, at)));
-        };
-        const auto rotationOf = [&](const AnimatorState& state, const Playback& at) {
-            return state.rotation.IsEmpty()
-                       ? restRotation
-                       : state.rotation.SampleRotation(MotionTime(state, NormalizedTime(layer, at)));
-        };
-        position = positionOf(current, playback.current);
-        rotation = rotationOf(current, playback.current);
-        if (next != nullptr) {
+        pose = PoseOf(layer, playback.current, rest);
+        if (playback.next) {
+            const Pose next = PoseOf(layer, *playback.next, rest);
             const float weight = GetTransitionWeight(layer);
-            position = glm::mix(position, positionOf(*next, *playback.next), weight);
-            rotation = glm::slerp(rotation, rotationOf(*next, *playback.next), weight);
+            pose = {glm::mix(pose.position, next.position, weight),
+                    glm::slerp(pose.rotation, next.rotation, weight)};
         }
     }
     if (moved && !_motionApplied) {
-        _restPosition = restPosition;
-        _restRotation = restRotation;
+        _restPosition = rest.position;
+        _restRotation = rest.rotation;
     }
     if (moved || _motionApplied) {
-        GetTransform().SetLocalPosition(moved ? position : _restPosition);
-        GetTransform().SetLocalRotation(moved ? rotation : _restRotation);
+        Transform& transform = GetTransform();
+        transform.SetLocalPosition(moved ? pose.position : _restPosition);
+        transform.SetLocalRotation(moved ? pose.rotation : _restRotation);
     }
     _motionApplied = moved;
 }
 
 void Animator::Deliver(const std::vector<std::string>& events) {
-    if (events.empty()) {
-        return;
-    }
     std::vector<AnimationEventListener*> listeners;
     for (Transform* at = &GetTransform(); at != nullptr && listeners.empty(); at = at->GetParent()) {
         for (const auto& component : at->GetGameObject().GetComponents()) {

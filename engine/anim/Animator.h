@@ -74,16 +74,25 @@ private:
         int state = -1;
         double seconds = 0.0; // into the clip, already multiplied by the speeds
         bool entered = true;  // not yet advanced since it started
+        // Where the state's motion curves were last sampled.
+        mutable std::size_t positionKey = 0;
+        mutable std::size_t rotationKey = 0;
     };
     struct LayerPlayback {
         const AnimatorController::Layer* table = nullptr;
         // By state, the transitions that may leave it in the order they are tried (those from
         // any state first), worked out once per table.
         std::vector<std::vector<const AnimatorTransition*>> exits;
+        std::vector<std::vector<const AnimatorTransition*>>
+            untriggeredExits; // those of `exits` without a trigger
         Playback current;
         std::optional<Playback> next;
         float fadeElapsed = 0.0f;
         float fadeSeconds = 0.0f;
+    };
+    struct Pose {
+        glm::vec3 position;
+        glm::quat rotation;
     };
     struct Resolved {
         int layer;
@@ -102,6 +111,10 @@ private:
                          std::vector<std::string>& events) const;
     void TakeTransition(int layer);
     bool PlaysMotion() const;
+    // After any layer's current or next state changed.
+    void NoteStatesChanged();
+    // The pose a playback's keys give, or `rest` where it has none.
+    Pose PoseOf(int layer, const Playback& at, const Pose& rest) const;
     void ApplyMotion();
     void Deliver(const std::vector<std::string>& events);
 
@@ -110,6 +123,7 @@ private:
     std::set<std::string, std::less<>> _triggers;
     std::set<std::string, std::less<>> _reportedTriggers;
     float _speed = 1.0f;
+    bool _playsMotion = false; // some layer's current or next state has motion keys
     bool _motionApplied = false;
     glm::vec3 _restPosition{0.0f};
     glm::quat _restRotation{1.0f, 0.0f, 0.0f, 0.0f};

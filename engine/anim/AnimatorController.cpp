@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -242,8 +243,18 @@ std::shared_ptr<const AnimatorController> AnimatorController::LoadModel(std::str
                   "\" is not a model name; the animator has no states");
         return std::make_shared<AnimatorController>(std::string(model));
     }
-    return LoadFile(Application::AssetPath(std::filesystem::path("anim") / (std::string(model) + ".json")),
-                    log);
+    const std::filesystem::path file =
+        Application::AssetPath(std::filesystem::path("anim") / (std::string(model) + ".json"));
+    // Every animator of a model shares its table while any of them holds it: a home builds a
+    // dozen from the same few files.
+    static std::map<std::filesystem::path, std::weak_ptr<const AnimatorController>> loaded;
+    std::weak_ptr<const AnimatorController>& cached = loaded[file];
+    if (std::shared_ptr<const AnimatorController> table = cached.lock()) {
+        return table;
+    }
+    std::shared_ptr<const AnimatorController> table = LoadFile(file, log);
+    cached = table;
+    return table;
 }
 
 AnimatorController::Layer& AnimatorController::AddLayer(std::string layerName) {

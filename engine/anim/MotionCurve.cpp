@@ -44,7 +44,7 @@ void MotionCurve::AddKey(float normalizedTime, const glm::vec3& value) {
     }
 }
 
-MotionCurve::Segment MotionCurve::Find(float normalizedTime) const {
+MotionCurve::Segment MotionCurve::Find(float normalizedTime, std::size_t& hint) const {
     assert(!_keys.empty());
     if (normalizedTime <= _keys.front().time) {
         return {&_keys.front(), &_keys.front(), 0.0f};
@@ -52,20 +52,43 @@ MotionCurve::Segment MotionCurve::Find(float normalizedTime) const {
     if (normalizedTime >= _keys.back().time) {
         return {&_keys.back(), &_keys.back(), 0.0f};
     }
-    const auto to = std::upper_bound(_keys.begin(), _keys.end(), normalizedTime,
-                                     [](float time, const Key& key) { return time < key.time; });
-    const Key& from = *(to - 1);
-    return {&from, &*to, (normalizedTime - from.time) / (to->time - from.time)};
+    // From here on there are two keys or more, and the time lies strictly between the outer two.
+    const auto holds = [&](std::size_t from) {
+        return from + 1 < _keys.size() && _keys[from].time <= normalizedTime &&
+               normalizedTime < _keys[from + 1].time;
+    };
+    if (!holds(hint)) {
+        if (holds(hint + 1)) {
+            ++hint;
+        } else {
+            const auto to = std::upper_bound(_keys.begin(), _keys.end(), normalizedTime,
+                                             [](float time, const Key& key) { return time < key.time; });
+            hint = static_cast<std::size_t>(to - _keys.begin()) - 1;
+        }
+    }
+    const Key& from = _keys[hint];
+    const Key& to = _keys[hint + 1];
+    return {&from, &to, (normalizedTime - from.time) / (to.time - from.time)};
 }
 
-glm::vec3 MotionCurve::Sample(float normalizedTime) const {
-    const Segment segment = Find(normalizedTime);
+MotionCurve::Segment MotionCurve::Find(float normalizedTime) const {
+    std::size_t hint = 0;
+    return Find(normalizedTime, hint);
+}
+
+glm::vec3 MotionCurve::Sample(float normalizedTime, std::size_t& hint) const {
+    const Segment segment = Find(normalizedTime, hint);
     return glm::mix(segment.from->value, segment.to->value, segment.fraction);
 }
 
-// The same blend as glm::slerp, from the arc worked out when the keys were added.
 glm::quat MotionCurve::SampleRotation(float normalizedTime) const {
-    const Segment segment = Find(normalizedTime);
+    std::size_t hint = 0;
+    return SampleRotation(normalizedTime, hint);
+}
+
+// The same blend as glm::slerp, from the arc worked out when the keys were added.
+glm::quat MotionCurve::SampleRotation(float normalizedTime, std::size_t& hint) const {
+    const Segment segment = Find(normalizedTime, hint);
     const glm::quat& from = segment.from->orientation;
     if (segment.from == segment.to) {
         return from;

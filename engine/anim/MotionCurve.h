@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
@@ -37,10 +38,13 @@ public:
     bool IsEmpty() const { return _keys.empty(); }
     const std::vector<Key>& GetKeys() const { return _keys; }
 
-    // Only on a curve with keys.
+    // Only on a curve with keys. `hint` is where a sample fell last (any value to start with): a
+    // time in that segment or the next is found without a search, as a playing clip's times are.
+    Segment Find(float normalizedTime, std::size_t& hint) const;
     Segment Find(float normalizedTime) const;
-    glm::vec3 Sample(float normalizedTime) const;
+    glm::vec3 Sample(float normalizedTime, std::size_t& hint) const;
     // The keys taken as Euler angles (degrees), blended along the shorter arc.
+    glm::quat SampleRotation(float normalizedTime, std::size_t& hint) const;
     glm::quat SampleRotation(float normalizedTime) const;
 
 private:

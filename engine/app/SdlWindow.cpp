@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <thread>
 
 #include "engine/app/Application.h"
 #include "engine/render/Screen.h"
@@ -55,9 +56,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
 SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer)
     : _window(window)
     , _sdlRenderer(renderer)
-    , _renderer(SdlRenderer::ForWindow(renderer)) {
-    _lastFrameCounter = SDL_GetPerformanceCounter();
-}
+    , _renderer(SdlRenderer::ForWindow(renderer)) {}
 
 SdlWindow::~SdlWindow() {
     _renderer.reset();
@@ -80,6 +79,10 @@ bool SdlWindow::PumpEvents(Application& app) {
             break;
         case SDL_WINDOWEVENT:
             HandleWindowEvent(event, app);
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            _renderer->RedrawAll();
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             _inBackground = true;
@@ -144,6 +147,8 @@ void SdlWindow::HandleWindowEvent(const SDL_Event& event, Application& app) {
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_EXPOSED:
         _hidden = false;
+        // What the window showed may be gone: the next frame is shown whole.
+        _renderer->RedrawAll();
         break;
     default:
         return;
@@ -234,26 +239,12 @@ void SdlWindow::SetScreenSleepDisabled(bool disabled) {
 
 void SdlWindow::WaitForEvent() {
     SDL_WaitEvent(nullptr);
-    _lastFrameCounter = SDL_GetPerformanceCounter();
+    _deadline.Restart(FrameDeadline::Clock::now());
 }
 
 float SdlWindow::PaceFrame(int framesPerSecond) {
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    if (framesPerSecond > 0) {
-        const double frameSeconds = 1.0 / framesPerSecond;
-        double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - _lastFrameCounter) / frequency;
-        if (elapsed < frameSeconds) {
-            SDL_Delay(static_cast<Uint32>((frameSeconds - elapsed) * 1000.0));
-        }
-        // The last fraction of a millisecond is spun so the cap holds on coarse timers.
-        while (static_cast<double>(SDL_GetPerformanceCounter() - _lastFrameCounter) / frequency <
-               frameSeconds) {
-        }
-    }
-    const std::uint64_t now = SDL_GetPerformanceCounter();
-    const float seconds = static_cast<float>(static_cast<double>(now - _lastFrameCounter) / frequency);
-    _lastFrameCounter = now;
-    return seconds;
+    std::this_thread::sleep_until(_deadline.Next(framesPerSecond, FrameDeadline::Clock::now()));
+    return _deadline.StartFrame(FrameDeadline::Clock::now());
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/FrameDeadline.h"
 #include "engine/app/FramePacer.h"
 #include "engine/render/Renderer.h"
 
@@ -40,6 +41,7 @@ public:
     bool PumpEvents(Application& app);
     void ToggleFullscreen();
     void SetScreenSleepDisabled(bool disabled);
+    // Sleeps until the next frame's deadline at the rate, never spinning.
     float PaceFrame(int framesPerSecond) override;
     void WaitForEvent() override;
 
@@ -62,7 +64,7 @@ private:
     bool _hidden = false;
     bool _inBackground = false;
     int _screenSleepDisabled = -1;
-    std::uint64_t _lastFrameCounter = 0;
+    FrameDeadline _deadline{FrameDeadline::Clock::now()};
 };
 
 } // namespace engine

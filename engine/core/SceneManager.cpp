@@ -275,24 +275,24 @@ std::vector<const Scene*> SceneManager::LoadedScenes() const {
     return {_activeScene.get(), _persistentScene.get()};
 }
 
-void SceneManager::RunFrameCallback(std::vector<Component*>& list, FrameCallback callback,
-                                    CallbackFlag flag) {
+template <SceneManager::FrameCallback Callback, SceneManager::CallbackFlag Flag>
+void SceneManager::RunFrameCallback(std::vector<Component*>& list) {
     const std::size_t count = list.size();
     bool someAreEmpty = false;
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = list[i];
         if (component->_live && component->_started) {
-            (component->*callback)();
-            someAreEmpty = someAreEmpty || !(component->_callbacks.*flag);
+            (component->*Callback)();
+            someAreEmpty = someAreEmpty || !(component->_callbacks.*Flag);
         }
     }
     if (someAreEmpty) {
-        std::erase_if(list, [flag](const Component* component) { return !(component->_callbacks.*flag); });
+        std::erase_if(list, [](const Component* component) { return !(component->_callbacks.*Flag); });
     }
 }
 
 void SceneManager::RunFixedUpdate() {
-    RunFrameCallback(_fixedUpdaters, &Component::FixedUpdate, &Component::FrameCallbacks::fixedUpdate);
+    RunFrameCallback<&Component::FixedUpdate, &Component::FrameCallbacks::fixedUpdate>(_fixedUpdaters);
 }
 
 void SceneManager::RunUpdate() {
@@ -306,11 +306,11 @@ void SceneManager::RunUpdate() {
             component->Start();
         }
     }
-    RunFrameCallback(_updaters, &Component::Update, &Component::FrameCallbacks::update);
+    RunFrameCallback<&Component::Update, &Component::FrameCallbacks::update>(_updaters);
 }
 
 void SceneManager::RunLateUpdate() {
-    RunFrameCallback(_lateUpdaters, &Component::LateUpdate, &Component::FrameCallbacks::lateUpdate);
+    RunFrameCallback<&Component::LateUpdate, &Component::FrameCallbacks::lateUpdate>(_lateUpdaters);
 }
 
 void SceneManager::DeliverFocus(bool hasFocus) {

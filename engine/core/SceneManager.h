@@ -117,7 +117,10 @@ private:
     using CallbackFlag = bool Component::FrameCallbacks::*;
     // Calls one per-frame callback on every live, started component of the list, then drops the
     // components whose callback turned out to be the empty base version.
-    static void RunFrameCallback(std::vector<Component*>& list, FrameCallback callback, CallbackFlag flag);
+    // The callback and its flag are template arguments so that the walk, run every frame over
+    // every listed component, calls and reads them directly.
+    template <FrameCallback Callback, CallbackFlag Flag>
+    static void RunFrameCallback(std::vector<Component*>& list);
 
     std::vector<Component*> _components; // creation order
     std::vector<Component*> _pendingStart;

@@ -237,6 +237,10 @@ void HttpClient::Post(std::string url, std::string body, Headers headers, Callba
 }
 
 void HttpClient::DeliverAnswers() {
+    // Every request keeps its entry until answered: none, no answer to wait for (nor a lock to take).
+    if (_callbacks.empty()) {
+        return;
+    }
     for (Answer& answer : _worker->TakeAnswers()) {
         auto entry = _callbacks.extract(answer.id);
         if (!entry.empty() && entry.mapped()) {

@@ -12,6 +12,7 @@
 
 #include "engine/data/WholeFile.h"
 #include "engine/render/Picture.h"
+#include "engine/render/QuadTrim.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ namespace {
 // Textures of pictures not drawn for this many frames are released (texts that changed, sprites
 // of unloaded scenes).
 constexpr std::uint64_t TextureLifetimeFrames = 600;
+// Looked for once a second, so that the splash's pictures are gone soon after it.
+constexpr std::uint64_t TextureSweepFrames = 60;
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -222,6 +225,74 @@ std::optional<std::vector<unsigned char>> Encode(SDL_Surface& frame, bool jpeg) 
     return std::move(memory.bytes);
 }
 
+// Where a frame's drawing changed, it is drawn again a little wider than the change, so that
+// rounding to pixels never leaves a changed pixel outside; at most this many areas a frame.
+constexpr int RedrawMarginPixels = 2;
+constexpr std::size_t MaxRedrawAreas = 6;
+// Past this share of the screen, one area around everything is as cheap as several.
+constexpr float WholeScreenShare = 0.6f;
+
+const Rect WholeScreen{0.0f, 0.0f, static_cast<float>(Screen::Width), static_cast<float>(Screen::Height)};
+
+bool Contains(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+SDL_Vertex ToSdlVertex(const Vertex& v) {
+    SDL_Vertex converted;
+    converted.position = {v.position.x, static_cast<float>(Screen::Height) - v.position.y};
+    converted.color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
+    converted.tex_coord = {v.uv.x, v.uv.y};
+    return converted;
+}
+
+// The texture coordinates around the pixels that show (alpha above 0), grown by a texel.
+Rect ShownArea(const SDL_Surface& surface) {
+    int left = surface.w;
+    int right = 0;
+    int top = surface.h;
+    int bottom = 0;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row =
+            static_cast<const Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        for (int x = 0; x < surface.w; ++x) {
+            // RGBA32 keeps alpha in the fourth byte of each pixel.
+            if (row[x * 4 + 3] != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+        }
+    }
+    if (left >= right) {
+        return {};
+    }
+    left = std::max(left - 1, 0);
+    top = std::max(top - 1, 0);
+    right = std::min(right + 1, surface.w);
+    bottom = std::min(bottom + 1, surface.h);
+    const float w = static_cast<float>(surface.w);
+    const float h = static_cast<float>(surface.h);
+    return {left / w, top / h, (right - left) / w, (bottom - top) / h};
+}
+
+// The picture at half its width and height, each pixel the average of the four it stands for.
+SDL_Surface* HalfSize(SDL_Surface& pixels) {
+    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, std::max(pixels.w / 2, 1),
+                                                       std::max(pixels.h / 2, 1), 32, SDL_PIXELFORMAT_RGBA32);
+    if (half != nullptr && SDL_SoftStretchLinear(&pixels, nullptr, half, nullptr) != 0) {
+        SDL_FreeSurface(half);
+        return nullptr;
+    }
+    return half;
+}
+
 bool WantsJpeg(const std::filesystem::path& file) {
     std::string extension = file.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
@@ -231,21 +302,25 @@ bool WantsJpeg(const std::filesystem::path& file) {
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, bool ownsRenderer)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, bool ownsRenderer, Redraw redraw)
     : _renderer(renderer)
     , _target(target)
     , _ownsRenderer(ownsRenderer) {
     SDL_RendererInfo info;
     _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // A software window scales clipped pictures a little differently from whole ones, so it keeps
+    // drawing whole frames (and its scaled copies).
+    _retained = redraw == Redraw::Changes && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0 &&
+                (_target != nullptr || !_software);
     SDL_RenderSetLogicalSize(_renderer, Screen::Width, Screen::Height);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Renderer* renderer) {
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr, false));
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr, false, Redraw::Changes));
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(std::string& error) {
+std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(std::string& error, Redraw redraw) {
     SDL_Surface* target =
         SDL_CreateRGBSurfaceWithFormat(0, Screen::Width, Screen::Height, 32, SDL_PIXELFORMAT_RGBA32);
     if (target == nullptr) {
@@ -258,7 +333,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(std::string& error) {
         SDL_FreeSurface(target);
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, target, true));
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, target, true, redraw));
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -267,6 +342,9 @@ SdlRenderer::~SdlRenderer() {
     }
     for (auto& [key, cached] : _scaled) {
         SDL_DestroyTexture(cached.texture);
+    }
+    if (_canvas != nullptr) {
+        SDL_DestroyTexture(_canvas);
     }
     if (_ownsRenderer) {
         SDL_DestroyRenderer(_renderer);
@@ -278,12 +356,112 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::Begin() {
     ++_frame;
+    if (_retained && PrepareCanvas()) {
+        _drawn.Clear();
+        return;
+    }
+    // Without a canvas frames are drawn whole, from this one on.
+    _retained = false;
+    ClearNow();
+}
+
+void SdlRenderer::ClearNow() {
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
 }
 
 void SdlRenderer::FillRect(const Rect& rect, const Color& color) {
+    if (_retained) {
+        _drawn.AddFill(rect, color);
+        return;
+    }
+    FillRectNow(rect, color);
+}
+
+void SdlRenderer::SetClip(const std::optional<Rect>& clip) {
+    if (_retained) {
+        _drawn.SetClip(clip);
+        return;
+    }
+    SetClipNow(clip);
+}
+
+void SdlRenderer::DrawTriangles(const Picture* picture, std::span<const Vertex> vertices,
+                                std::span<const int> indices) {
+    if (_retained) {
+        // Once uploaded, a picture's quad is drawn only over the part of it that shows.
+        const CachedTexture* cached = KeepTextureOf(picture);
+        const QuadTrim trim = cached != nullptr ? QuadTrim::Of(vertices, indices, cached->shown) : QuadTrim{};
+        if (trim.result == QuadTrim::Result::Hidden) {
+            return;
+        }
+        const std::span<const Vertex> drawn =
+            trim.result == QuadTrim::Result::Trimmed ? std::span<const Vertex>(trim.vertices) : vertices;
+        if (picture != nullptr) {
+            NoteHowDrawn(*picture, drawn, indices);
+        }
+        _drawn.AddTriangles(picture, drawn, indices);
+        return;
+    }
+    DrawTrianglesNow(picture, vertices, indices);
+}
+
+// Pictures still listed stay uploaded, though only the areas that changed draw them.
+std::pair<int, int> SdlRenderer::GetTextureSize(const Picture& picture) const {
+    int width = 0;
+    int height = 0;
+    const auto found = _textures.find(picture.Id());
+    if (found != _textures.end() && found->second.texture != nullptr) {
+        SDL_QueryTexture(found->second.texture, nullptr, nullptr, &width, &height);
+    }
+    return {width, height};
+}
+
+void SdlRenderer::NoteHowDrawn(const Picture& picture, std::span<const Vertex> vertices,
+                               std::span<const int> indices) {
+    CachedTexture& cached = _textures[picture.Id()];
+    cached.lastUsedFrame = _frame;
+    cached.drawn = true;
+    if (QuadTrim::Of(vertices, indices, {0.0f, 0.0f, 1.0f, 1.0f}).result != QuadTrim::Result::Trimmed) {
+        cached.onlyWholeAtHalf = false;
+        return;
+    }
+    glm::vec2 low = vertices.front().position;
+    glm::vec2 high = low;
+    glm::vec2 uvLow = vertices.front().uv;
+    glm::vec2 uvHigh = uvLow;
+    for (const Vertex& v : vertices) {
+        low = glm::min(low, v.position);
+        high = glm::max(high, v.position);
+        uvLow = glm::min(uvLow, v.uv);
+        uvHigh = glm::max(uvHigh, v.uv);
+    }
+    constexpr float Tolerance = 1e-5f;
+    const bool whole = uvLow.x <= Tolerance && uvLow.y <= Tolerance && uvHigh.x >= 1.0f - Tolerance &&
+                       uvHigh.y >= 1.0f - Tolerance;
+    // Within half a canvas pixel of half the picture's size, each way.
+    const float width = static_cast<float>(picture.Width());
+    const float height = static_cast<float>(picture.Height());
+    const bool atHalf = std::abs((high.x - low.x) * CanvasScaleX() - width * 0.5f) <= 0.5f &&
+                        std::abs((high.y - low.y) * CanvasScaleY() - height * 0.5f) <= 0.5f;
+    cached.onlyWholeAtHalf = cached.onlyWholeAtHalf && whole && atHalf;
+}
+
+const SdlRenderer::CachedTexture* SdlRenderer::KeepTextureOf(const Picture* picture) {
+    if (picture == nullptr) {
+        return nullptr;
+    }
+    const auto found = _textures.find(picture->Id());
+    if (found == _textures.end() || found->second.texture == nullptr ||
+        found->second.version != picture->Version()) {
+        return nullptr;
+    }
+    found->second.lastUsedFrame = _frame;
+    return &found->second;
+}
+
+void SdlRenderer::FillRectNow(const Rect& rect, const Color& color) {
     const SDL_Rect area = ToSdlRect(rect);
     const Uint8 alpha = ToByte(color.a);
     // An opaque fill replaces what is there; blending it would only cost time.
@@ -292,7 +470,7 @@ void SdlRenderer::FillRect(const Rect& rect, const Color& color) {
     SDL_RenderFillRect(_renderer, &area);
 }
 
-void SdlRenderer::SetClip(const std::optional<Rect>& clip) {
+void SdlRenderer::SetClipNow(const std::optional<Rect>& clip) {
     if (!clip) {
         SDL_RenderSetClipRect(_renderer, nullptr);
         return;
@@ -303,25 +481,35 @@ void SdlRenderer::SetClip(const std::optional<Rect>& clip) {
 
 SDL_Texture* SdlRenderer::TextureFor(const Picture& picture) {
     CachedTexture& cached = _textures[picture.Id()];
-    if (cached.texture != nullptr && cached.version != picture.Version()) {
+    const bool halve = _retained && cached.drawn && cached.onlyWholeAtHalf;
+    if (cached.texture != nullptr && (cached.version != picture.Version() || (cached.halved && !halve))) {
         SDL_DestroyTexture(cached.texture);
         cached.texture = nullptr;
     }
     if (cached.texture == nullptr) {
-        cached.texture = SDL_CreateTextureFromSurface(_renderer, picture.Surface());
+        SDL_Surface* pixels = picture.Surface();
+        SDL_Surface* halved = halve && pixels != nullptr ? HalfSize(*pixels) : nullptr;
+        cached.texture = SDL_CreateTextureFromSurface(_renderer, halved != nullptr ? halved : pixels);
+        cached.halved = halved != nullptr;
+        SDL_FreeSurface(halved);
         cached.version = picture.Version();
         if (cached.texture != nullptr) {
             cached.opaque = picture.IsOpaque();
+            cached.shown = cached.opaque ? Rect{0.0f, 0.0f, 1.0f, 1.0f} : ShownArea(*picture.Surface());
             SDL_SetTextureBlendMode(cached.texture, cached.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
         }
     }
     cached.lastUsedFrame = _frame;
+    // A window's renderer holds the pixels in the texture; the software one still scales from them.
+    if (cached.texture != nullptr && _target == nullptr && !_software) {
+        picture.ReleasePixels();
+    }
     return cached.texture;
 }
 
-void SdlRenderer::DrawTriangles(const Picture* picture, std::span<const Vertex> vertices,
-                                std::span<const int> indices) {
+void SdlRenderer::DrawTrianglesNow(const Picture* picture, std::span<const Vertex> vertices,
+                                   std::span<const int> indices) {
     if (vertices.empty() || indices.empty()) {
         return;
     }
@@ -331,10 +519,7 @@ void SdlRenderer::DrawTriangles(const Picture* picture, std::span<const Vertex> 
     }
     _scratch.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const Vertex& v = vertices[i];
-        _scratch[i].position = {v.position.x, static_cast<float>(Screen::Height) - v.position.y};
-        _scratch[i].color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
-        _scratch[i].tex_coord = {v.uv.x, v.uv.y};
+        _scratch[i] = ToSdlVertex(vertices[i]);
     }
     const bool opaque = picture != nullptr && _textures[picture->Id()].opaque;
     if (texture != nullptr && DrawAsQuads(*picture, texture, opaque, indices)) {
@@ -400,7 +585,8 @@ bool SdlRenderer::DrawAsQuads(const Picture& picture, SDL_Texture* texture, bool
         const int drawnWidth = static_cast<int>(std::lround(quad.destination.w));
         const int drawnHeight = static_cast<int>(std::lround(quad.destination.h));
         const bool scaled = drawnWidth != source.w || drawnHeight != source.h;
-        if (_software && flip == 0 && scaled && drawnWidth * drawnHeight <= MaxScaledCopyPixels) {
+        if (_software && !_retained && flip == 0 && scaled &&
+            drawnWidth * drawnHeight <= MaxScaledCopyPixels) {
             const ScaledKey key{picture.Id(), picture.Version(), source.x,   source.y,
                                 source.w,     source.h,          drawnWidth, drawnHeight};
             if (SDL_Texture* copy = ScaledCopy(picture, key, opaque)) {
@@ -455,13 +641,179 @@ SDL_Texture* SdlRenderer::ScaledCopy(const Picture& picture, const ScaledKey& ke
 }
 
 void SdlRenderer::End() {
+    if (_retained) {
+        ShowChanges();
+    } else {
+        PresentNow();
+    }
+    if (_frame % TextureSweepFrames == 0) {
+        EvictUnusedTextures();
+    }
+}
+
+void SdlRenderer::ShowChanges() {
+    const std::vector<SDL_Rect> areas = AreasToRedraw();
+    float redrawn = 0.0f;
+    if (!areas.empty()) {
+        SDL_SetRenderTarget(_renderer, _canvas);
+        SDL_RenderSetScale(_renderer, CanvasScaleX(), CanvasScaleY());
+        for (const SDL_Rect& area : areas) {
+            RedrawArea(area);
+            redrawn += static_cast<float>(area.w) * static_cast<float>(area.h);
+        }
+        SDL_SetRenderTarget(_renderer, nullptr);
+        ShowCanvas();
+    }
+    _lastRedrawnShare = redrawn / (static_cast<float>(_canvasWidth) * static_cast<float>(_canvasHeight));
+    _canvasStale = false;
+    std::swap(_drawn, _shown);
+}
+
+// The canvas has the pixels of the logical screen in the window (or off screen) at its scale.
+bool SdlRenderer::PrepareCanvas() {
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
+    const int width = std::max(1, static_cast<int>(std::lround(Screen::Width * scaleX)));
+    const int height = std::max(1, static_cast<int>(std::lround(Screen::Height * scaleY)));
+    if (_canvas != nullptr && width == _canvasWidth && height == _canvasHeight) {
+        return true;
+    }
+    if (_canvas != nullptr) {
+        SDL_DestroyTexture(_canvas);
+    }
+    // Off screen the canvas has the target's own layout, so that blending rounds as it would there.
+    const Uint32 format = _target != nullptr ? _target->format->format : SDL_PIXELFORMAT_ARGB8888;
+    _canvas = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (_canvas == nullptr) {
+        return false;
+    }
+    SDL_SetTextureBlendMode(_canvas, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(_canvas, SDL_ScaleModeLinear);
+    _canvasWidth = width;
+    _canvasHeight = height;
+    _canvasStale = true;
+    return true;
+}
+
+float SdlRenderer::CanvasScaleX() const {
+    return static_cast<float>(_canvasWidth) / Screen::Width;
+}
+
+float SdlRenderer::CanvasScaleY() const {
+    return static_cast<float>(_canvasHeight) / Screen::Height;
+}
+
+std::vector<SDL_Rect> SdlRenderer::AreasToRedraw() const {
+    std::vector<Rect> changed =
+        _canvasStale ? std::vector<Rect>{WholeScreen} : _drawn.ChangedAreas(_shown, MaxRedrawAreas);
+    float share = 0.0f;
+    for (const Rect& area : changed) {
+        share += area.width * area.height / (WholeScreen.width * WholeScreen.height);
+    }
+    if (share > WholeScreenShare) {
+        changed = {WholeScreen};
+    }
+    std::vector<SDL_Rect> pixels;
+    for (const Rect& area : changed) {
+        const int left =
+            std::max(0, static_cast<int>(std::floor(area.x * CanvasScaleX())) - RedrawMarginPixels);
+        const int right =
+            std::min(_canvasWidth, static_cast<int>(std::ceil((area.x + area.width) * CanvasScaleX())) +
+                                       RedrawMarginPixels);
+        const int top = std::max(
+            0, static_cast<int>(std::floor((Screen::Height - area.y - area.height) * CanvasScaleY())) -
+                   RedrawMarginPixels);
+        const int bottom =
+            std::min(_canvasHeight, static_cast<int>(std::ceil((Screen::Height - area.y) * CanvasScaleY())) +
+                                        RedrawMarginPixels);
+        if (right > left && bottom > top) {
+            pixels.push_back({left, top, right - left, bottom - top});
+        }
+    }
+    return pixels;
+}
+
+// From the last opaque cover of the area on, or on black when nothing covers it.
+void SdlRenderer::RedrawArea(const SDL_Rect& pixels) {
+    const Rect area{static_cast<float>(pixels.x) / CanvasScaleX(),
+                    Screen::Height - static_cast<float>(pixels.y + pixels.h) / CanvasScaleY(),
+                    static_cast<float>(pixels.w) / CanvasScaleX(),
+                    static_cast<float>(pixels.h) / CanvasScaleY()};
+    const std::vector<DrawList::Command>& commands = _drawn.GetCommands();
+    std::size_t first = commands.size();
+    while (first > 0 && !CoversOpaquely(commands[first - 1], area)) {
+        --first;
+    }
+    if (first == 0) {
+        SetClipNow(area);
+        FillRectNow(area, Color::Black());
+    } else {
+        --first;
+    }
+    Replay(area, first);
+}
+
+void SdlRenderer::Replay(const Rect& area, std::size_t first) {
+    const std::vector<DrawList::Command>& commands = _drawn.GetCommands();
+    for (std::size_t i = first; i < commands.size(); ++i) {
+        const DrawList::Command& command = commands[i];
+        if (!command.bounds || !Overlap(*command.bounds, area)) {
+            continue;
+        }
+        SetClipNow(command.clip ? command.clip->Intersect(area) : area);
+        if (command.kind == DrawList::Kind::Fill) {
+            FillRectNow(command.area, command.color);
+        } else {
+            DrawTrianglesNow(command.picture, _drawn.VerticesOf(command), _drawn.IndicesOf(command));
+        }
+    }
+}
+
+// An opaque fill, or an opaque picture drawn whole as an upright rectangle, over all the area.
+bool SdlRenderer::CoversOpaquely(const DrawList::Command& command, const Rect& area) const {
+    if (!command.bounds || !Contains(*command.bounds, area)) {
+        return false;
+    }
+    if (command.kind == DrawList::Kind::Fill) {
+        return ToByte(command.color.a) == 255;
+    }
+    const auto texture = command.picture != nullptr ? _textures.find(command.pictureId) : _textures.end();
+    if (texture == _textures.end() || !texture->second.opaque ||
+        texture->second.version != command.pictureVersion || command.indexCount != 6) {
+        return false;
+    }
+    const std::span<const Vertex> vertices = _drawn.VerticesOf(command);
+    const std::span<const int> indices = _drawn.IndicesOf(command);
+    SDL_Vertex corners[6];
+    const SDL_Vertex* pointers[6];
+    for (std::size_t k = 0; k < 6; ++k) {
+        const auto index = static_cast<std::size_t>(indices[k]);
+        if (index >= vertices.size()) {
+            return false;
+        }
+        corners[k] = ToSdlVertex(vertices[index]);
+        pointers[k] = &corners[k];
+    }
+    return corners[0].color.a == 255 && AsScreenQuad(pointers).has_value();
+}
+
+void SdlRenderer::ShowCanvas() {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    if (_target == nullptr) {
+        // The bars around a letterboxed screen.
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+    }
+    SDL_RenderCopy(_renderer, _canvas, nullptr, nullptr);
+    PresentNow();
+}
+
+void SdlRenderer::PresentNow() {
     if (_target == nullptr) {
         SDL_RenderPresent(_renderer);
     } else {
         SDL_RenderFlush(_renderer);
-    }
-    if (_frame % TextureLifetimeFrames == 0) {
-        EvictUnusedTextures();
     }
 }
 
@@ -485,12 +837,23 @@ bool SdlRenderer::SaveFrame(const std::filesystem::path& file, std::string& erro
     SDL_Surface* frame = _target;
     SDL_Surface* readBack = nullptr;
     if (frame == nullptr) {
-        int width = 0;
-        int height = 0;
-        SDL_GetRendererOutputSize(_renderer, &width, &height);
+        // A window's last frame is in its canvas when it keeps one.
+        const bool fromCanvas = _canvas != nullptr && _retained;
+        int width = _canvasWidth;
+        int height = _canvasHeight;
+        if (fromCanvas) {
+            SDL_SetRenderTarget(_renderer, _canvas);
+        } else {
+            SDL_GetRendererOutputSize(_renderer, &width, &height);
+        }
         readBack = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-        if (readBack == nullptr || SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32,
-                                                        readBack->pixels, readBack->pitch) != 0) {
+        const bool read =
+            readBack != nullptr && SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                                        readBack->pixels, readBack->pitch) == 0;
+        if (fromCanvas) {
+            SDL_SetRenderTarget(_renderer, nullptr);
+        }
+        if (!read) {
             SDL_FreeSurface(readBack);
             error = std::string("cannot read the frame back: ") + SDL_GetError();
             return false;

@@ -17,7 +17,8 @@ const Sprite* SpriteLibrary::Find(std::string_view name) {
         return found->second.get();
     }
     const std::filesystem::path file = Application::AssetPath("art/" + std::string(name) + ".png");
-    std::unique_ptr<Picture> picture = Picture::Load(file);
+    // Art is measured now and decoded when first drawn: most of it is not on screen yet.
+    std::unique_ptr<Picture> picture = Picture::Open(file);
     std::unique_ptr<Sprite> sprite;
     if (picture) {
         sprite = std::make_unique<Sprite>(Sprite{std::string(name), std::move(picture)});

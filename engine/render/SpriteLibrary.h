@@ -9,8 +9,9 @@
 
 namespace engine {
 
-// Sprites by name ("ui/button_pink" is art/ui/button_pink.png), loaded once and kept for the
-// whole process. A missing sprite is logged once and then drawn as nothing.
+// Sprites by name ("ui/button_pink" is art/ui/button_pink.png), kept for the whole process: each
+// is measured when first asked for and decoded when first drawn. A missing sprite is logged once
+// and then drawn as nothing.
 class SpriteLibrary {
 public:
     static SpriteLibrary& Shared();

@@ -31,17 +31,17 @@ void SpriteMesh::SetGrid(int columns, int rows, glm::vec2 size, glm::vec2 pivot)
         }
     }
     _vertices = _rest;
-    _visibleFor = nullptr;
+    _visible.clear();
 }
 
 const std::vector<int>& SpriteMesh::VisibleIndices() const {
     const Picture& picture = *_resolved->picture;
-    if (_visibleFor == _resolved && _visibleVersion == picture.Version()) {
-        return _visibleIndices;
+    VisibleCells& cells = _visible[_resolved];
+    if (cells.version == picture.Version()) {
+        return cells.indices;
     }
-    _visibleFor = _resolved;
-    _visibleVersion = picture.Version();
-    _visibleIndices.clear();
+    cells.version = picture.Version();
+    cells.indices.clear();
     const int width = picture.Width();
     const int height = picture.Height();
     for (int row = 0; row < _rows; ++row) {
@@ -55,12 +55,11 @@ const std::vector<int>& SpriteMesh::VisibleIndices() const {
                 continue;
             }
             const std::size_t first = static_cast<std::size_t>(row * _columns + column) * 6;
-            _visibleIndices.insert(_visibleIndices.end(),
-                                   _indices.begin() + static_cast<std::ptrdiff_t>(first),
-                                   _indices.begin() + static_cast<std::ptrdiff_t>(first + 6));
+            cells.indices.insert(cells.indices.end(), _indices.begin() + static_cast<std::ptrdiff_t>(first),
+                                 _indices.begin() + static_cast<std::ptrdiff_t>(first + 6));
         }
     }
-    return _visibleIndices;
+    return cells.indices;
 }
 
 bool SpriteMesh::IsUprightRectangle(const std::vector<Vertex>& screen) const {

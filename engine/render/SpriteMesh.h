@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,9 +58,13 @@ private:
     std::vector<int> _indices;
     mutable const Sprite* _resolved = nullptr;
     mutable std::string _resolvedName;
-    mutable std::vector<int> _visibleIndices;
-    mutable const Sprite* _visibleFor = nullptr;
-    mutable std::uint64_t _visibleVersion = 0;
+    struct VisibleCells {
+        std::optional<std::uint64_t> version; // of the picture they were found in
+        std::vector<int> indices;
+    };
+    // By sprite, so that switching among a few (a face's expressions) never reads pixels again,
+    // which the window's renderer may have let go.
+    mutable std::map<const Sprite*, VisibleCells> _visible;
 };
 
 } // namespace engine

@@ -300,8 +300,35 @@ std::int32_t Store::GetInt(const std::string& key, std::int32_t defaultValue) co
     return value != nullptr ? *value : defaultValue;
 }
 
+std::string Store::GetString(const Key& key, const std::string& defaultValue) const {
+    const Value* found = Find(key);
+    const auto* value = found != nullptr ? std::get_if<std::string>(found) : nullptr;
+    return value != nullptr ? *value : defaultValue;
+}
+
+bool Store::HoldsString(const Key& key, std::string_view value) const {
+    const Value* found = Find(key);
+    const auto* text = found != nullptr ? std::get_if<std::string>(found) : nullptr;
+    return text != nullptr && *text == value;
+}
+
+// Values stay where they are in the map until their key is erased; only a new or erased key
+// makes a remembered place (or absence) stale.
+const Store::Value* Store::FindAgain(const Key& key) const {
+    const auto found = _values.find(key._name);
+    key._value = found != _values.end() ? &found->second : nullptr;
+    key._generation = _generation;
+    return key._value;
+}
+
+void Store::ForgetKeyPlaces() {
+    _generation = _nextGeneration++;
+}
+
 void Store::SetInt(const std::string& key, std::int32_t value) {
-    _values[key] = value;
+    if (_values.insert_or_assign(key, value).second) {
+        ForgetKeyPlaces();
+    }
     _dirty.insert(key);
 }
 
@@ -315,7 +342,9 @@ std::string Store::GetString(const std::string& key, const std::string& defaultV
 }
 
 void Store::SetString(const std::string& key, const std::string& value) {
-    _values[key] = value;
+    if (_values.insert_or_assign(key, value).second) {
+        ForgetKeyPlaces();
+    }
     _dirty.insert(key);
 }
 
@@ -327,6 +356,7 @@ void Store::DeleteAll() {
     _values.clear();
     _dirty.clear();
     _deleteAllPending = true;
+    ForgetKeyPlaces();
 }
 
 bool Store::Flush() {

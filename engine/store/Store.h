@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -22,6 +24,21 @@ class Log;
 class Store {
 public:
     using Value = std::variant<std::int32_t, std::string>;
+
+    // A key read often (every frame): it remembers where its value lives and looks it up again
+    // only after the store's keys changed (a key added, DeleteAll), so reads still see the latest.
+    class Key {
+    public:
+        explicit Key(std::string name)
+            : _name(std::move(name)) {}
+        const std::string& Name() const { return _name; }
+
+    private:
+        friend class Store;
+        std::string _name;
+        mutable const Value* _value = nullptr;
+        mutable std::uint64_t _generation = 0;
+    };
 
     // How this run may use the file.
     enum class Access {
@@ -44,6 +61,15 @@ public:
     std::int32_t GetInt(const std::string& key, std::int32_t defaultValue = 0) const;
     void SetInt(const std::string& key, std::int32_t value);
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    // Inline: the home reads a dozen kept keys every frame.
+    std::int32_t GetInt(const Key& key, std::int32_t defaultValue = 0) const {
+        const Value* found = Find(key);
+        const auto* value = found != nullptr ? std::get_if<std::int32_t>(found) : nullptr;
+        return value != nullptr ? *value : defaultValue;
+    }
+    std::string GetString(const Key& key, const std::string& defaultValue = "") const;
+    // Whether the key holds exactly this string, read without a copy.
+    bool HoldsString(const Key& key, std::string_view value) const;
     void SetString(const std::string& key, const std::string& value);
     bool HasKey(const std::string& key) const;
     void DeleteAll();
@@ -85,6 +111,11 @@ private:
     bool Execute(const char* sql);
     bool WriteChanges();
     void ReportFlushFailure();
+    const Value* Find(const Key& key) const {
+        return key._generation == _generation ? key._value : FindAgain(key);
+    }
+    const Value* FindAgain(const Key& key) const;
+    void ForgetKeyPlaces();
 
     std::filesystem::path _file;
     Log& _log;
@@ -97,6 +128,9 @@ private:
     Access _access = Access::ReadWrite;
     std::string _problem;
     std::string _lastFlushFailure; // said once; cleared by the next flush that works
+    // Drawn from one counter for every store, so a key that one store answered never matches another.
+    static inline std::atomic<std::uint64_t> _nextGeneration{1};
+    std::uint64_t _generation = _nextGeneration++;
 };
 
 } // namespace engine

@@ -37,6 +37,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
     for (Entry& entry : _entries) {
         if (entry.id == handle.id) {
             entry.stopped = true;
+            _someEnded = true;
         }
     }
     Collect();
@@ -46,6 +47,7 @@ void RoutineScheduler::StopAll(const Component& owner) {
     for (Entry& entry : _entries) {
         if (entry.owner == &owner) {
             entry.stopped = true;
+            _someEnded = true;
         }
     }
     Collect();
@@ -121,6 +123,7 @@ void RoutineScheduler::Settle(std::uint64_t id, Routine::Handle outer) {
         Routine::promise_type& promise = current.promise();
         if (promise.finished) {
             if (current == outer) {
+                _someEnded = true;
                 return;
             }
             // A nested routine ended: its parent goes on at once.
@@ -161,9 +164,10 @@ void RoutineScheduler::Resume(bool endOfFrame) {
 }
 
 void RoutineScheduler::Collect() {
-    if (_resumeDepth > 0) {
+    if (_resumeDepth > 0 || !_someEnded) {
         return;
     }
+    _someEnded = false;
     std::erase_if(_entries, [](Entry& entry) {
         if (entry.stopped || entry.handle.promise().finished) {
             entry.handle.destroy();

@@ -60,6 +60,7 @@ private:
     std::vector<Entry> _entries;
     std::uint64_t _nextId = 1;
     int _resumeDepth = 0;
+    bool _someEnded = false; // a routine ended or was stopped since the last collection
 };
 
 } // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/ui/ScreenLoader.h"
 
 #include <algorithm>
-#include <regex>
 
 #include "engine/app/Application.h"
 #include "engine/core/SceneManager.h"
@@ -60,6 +59,9 @@ const nlohmann::json* Children(const nlohmann::json& node, ScreenReport& report,
 // longer text is written into it.
 void Substitute(nlohmann::json& value, const std::map<std::string, nlohmann::json>& params) {
     if (value.is_string()) {
+        if (value.get_ref<const std::string&>().find('{') == std::string::npos) {
+            return; // no placeholder in it
+        }
         std::string text = value.get<std::string>();
         for (const auto& [key, param] : params) {
             const std::string placeholder = "{" + key + "}";
@@ -81,16 +83,37 @@ void Substitute(nlohmann::json& value, const std::map<std::string, nlohmann::jso
     }
 }
 
+bool IsAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool IsAsciiLetterOrDigit(char c) {
+    return IsAsciiLetter(c) || (c >= '0' && c <= '9');
+}
+
+// The name of the first "{param}" in a text: a letter, then letters and digits, in braces.
+std::optional<std::string> FirstPlaceholder(const std::string& text) {
+    for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        std::size_t end = open + 1;
+        if (end >= text.size() || !IsAsciiLetter(text[end])) {
+            continue;
+        }
+        while (end < text.size() && IsAsciiLetterOrDigit(text[end])) {
+            ++end;
+        }
+        if (end < text.size() && text[end] == '}') {
+            return text.substr(open + 1, end - open - 1);
+        }
+    }
+    return std::nullopt;
+}
+
 // A "{param}" that no param filled, anywhere in the value.
 std::optional<std::string> UnfilledParam(const nlohmann::json& value) {
-    static const std::regex placeholder(R"(\{([A-Za-z][A-Za-z0-9]*)\})");
     if (value.is_string()) {
-        std::smatch match;
-        const std::string text = value.get<std::string>();
-        if (std::regex_search(text, match, placeholder)) {
-            return match[1].str();
-        }
-    } else if (value.is_structured()) {
+        return FirstPlaceholder(value.get_ref<const std::string&>());
+    }
+    if (value.is_structured()) {
         for (const nlohmann::json& item : value) {
             if (auto unfilled = UnfilledParam(item)) {
                 return unfilled;

@@ -101,11 +101,11 @@ void LevelManager::UpdateXP(int value) {
 }
 
 int LevelManager::GetCurrentPlayerLevel() const {
-    return App().GetStore().GetInt(Constants::PLAYER_LEVEL);
+    return App().GetStore().GetInt(levelKey);
 }
 
 int LevelManager::GetCurrentXP() const {
-    return App().GetStore().GetInt(Constants::CURRENT_XP);
+    return App().GetStore().GetInt(xpKey);
 }
 
 int LevelManager::GetLevelXP(int level) const {

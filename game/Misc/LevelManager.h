@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/store/Store.h"
+#include "game/Utils/Constants.h"
 
 namespace game {
 
@@ -45,6 +47,9 @@ private:
     std::map<int, int> iceCreamReward;
     std::map<int, int> candyReward;
     std::map<int, UnlockTriple> Unlocks;
+    // The level ring reads these every frame.
+    const engine::Store::Key levelKey{Constants::PLAYER_LEVEL};
+    const engine::Store::Key xpKey{Constants::CURRENT_XP};
 };
 
 } // namespace game

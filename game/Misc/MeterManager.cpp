@@ -51,28 +51,28 @@ void MeterManager::Start() {
     }
 }
 
-int MeterManager::ReadMeter(const char* key) const {
+int MeterManager::ReadMeter(const engine::Store::Key& key) const {
     return App().GetStore().GetInt(key);
 }
 
 int MeterManager::GetSleepPercentage() const {
-    return ReadMeter(Constants::SLEEP_METER);
+    return ReadMeter(sleepKey);
 }
 
 int MeterManager::GetHungerPercentage() const {
-    return ReadMeter(Constants::HUNGER_METER);
+    return ReadMeter(hungerKey);
 }
 
 int MeterManager::GetPombleHappinessPercentage() const {
-    return ReadMeter(Constants::HAPPY_METER);
+    return ReadMeter(happyKey);
 }
 
 int MeterManager::GetBestieHappinessPercentage() const {
-    return ReadMeter(Constants::BESTIE_METER);
+    return ReadMeter(bestieKey);
 }
 
 bool MeterManager::IsSleeping() const {
-    return App().GetStore().GetString(Constants::IS_SLEEPING) == IsSleepingValue;
+    return App().GetStore().HoldsString(isSleepingKey, IsSleepingValue);
 }
 
 int MeterManager::GetSecondsToFullEnergy() const {
@@ -102,9 +102,9 @@ void MeterManager::CalculateMeterChanges() {
                              " seconds since the last save");
     }
     CatchUpEnergy(secondsAway);
-    LowerMeterBy(Constants::HUNGER_METER, secondsAway / secondsToLoseOneHunger);
-    LowerMeterBy(Constants::HAPPY_METER, secondsAway / secondsToLoseOnePombleHappiness);
-    LowerMeterBy(Constants::BESTIE_METER, secondsAway / secondsToLoseOneBestieHappiness);
+    LowerMeterBy(hungerKey, secondsAway / secondsToLoseOneHunger);
+    LowerMeterBy(happyKey, secondsAway / secondsToLoseOnePombleHappiness);
+    LowerMeterBy(bestieKey, secondsAway / secondsToLoseOneBestieHappiness);
     appliedTimeAway = true;
     if (!IsInvoking(DecreaseHungerCall)) {
         InvokeRepeating(DecreaseHungerCall, secondsToLoseOneHunger, secondsToLoseOneHunger,
@@ -113,8 +113,8 @@ void MeterManager::CalculateMeterChanges() {
 }
 
 // A negative time away (a clock set back) raises the meters by the same rule, never past 100.
-void MeterManager::LowerMeterBy(const char* key, std::int64_t amount) {
-    App().GetStore().SetInt(key, ClampedMeter(ReadMeter(key) - amount));
+void MeterManager::LowerMeterBy(const engine::Store::Key& key, std::int64_t amount) {
+    App().GetStore().SetInt(key.Name(), ClampedMeter(ReadMeter(key) - amount));
 }
 
 void MeterManager::CatchUpEnergy(std::int64_t secondsAway) {
@@ -180,24 +180,24 @@ void MeterManager::StartDecreasingSleep(int periodSeconds) {
                     [this] { DecreaseSleepOverTime(); });
 }
 
-void MeterManager::RaiseMeter(const char* key, int amount) {
-    App().GetStore().SetInt(key, std::min(ReadMeter(key) + amount, 100));
+void MeterManager::RaiseMeter(const engine::Store::Key& key, int amount) {
+    App().GetStore().SetInt(key.Name(), std::min(ReadMeter(key) + amount, 100));
 }
 
 void MeterManager::IncreaseSleep(int energyGained) {
-    RaiseMeter(Constants::SLEEP_METER, energyGained);
+    RaiseMeter(sleepKey, energyGained);
 }
 
 void MeterManager::IncreaseHungerMeter(int hungerGained) {
-    RaiseMeter(Constants::HUNGER_METER, hungerGained);
+    RaiseMeter(hungerKey, hungerGained);
 }
 
 void MeterManager::IncreasePombleHappiness(int happinessGained) {
-    RaiseMeter(Constants::HAPPY_METER, happinessGained);
+    RaiseMeter(happyKey, happinessGained);
 }
 
 void MeterManager::IncreaseBestieHappiness(int happinessGained) {
-    RaiseMeter(Constants::BESTIE_METER, happinessGained);
+    RaiseMeter(bestieKey, happinessGained);
 }
 
 void MeterManager::DecreaseHungerOverTime() {

@@ -5,6 +5,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/store/Store.h"
+#include "game/Utils/Constants.h"
 
 namespace game {
 
@@ -51,12 +53,18 @@ private:
     void DecreaseHungerOverTime();
     void DecreaseSleepOverTime();
     void IncreaseSleepOverTime();
-    int ReadMeter(const char* key) const;
-    void RaiseMeter(const char* key, int amount);
-    void LowerMeterBy(const char* key, std::int64_t amount);
+    int ReadMeter(const engine::Store::Key& key) const;
+    void RaiseMeter(const engine::Store::Key& key, int amount);
+    void LowerMeterBy(const engine::Store::Key& key, std::int64_t amount);
 
     engine::Handle<TimeManager> timeManager;
     bool appliedTimeAway = false;
+    // The gauges and the pet read these every frame.
+    const engine::Store::Key sleepKey{Constants::SLEEP_METER};
+    const engine::Store::Key hungerKey{Constants::HUNGER_METER};
+    const engine::Store::Key happyKey{Constants::HAPPY_METER};
+    const engine::Store::Key bestieKey{Constants::BESTIE_METER};
+    const engine::Store::Key isSleepingKey{Constants::IS_SLEEPING};
 };
 
 } // namespace game

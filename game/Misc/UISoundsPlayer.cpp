@@ -236,17 +236,21 @@ engine::Routine UISoundsPlayer::Crossfade(engine::AudioSource* next, engine::Aud
 }
 
 // A tune that cannot play (a clip that failed to load) is retried a frame later, not at once.
+// The wait is checked every frame without resuming the routine: it runs for as long as the home.
 engine::Routine UISoundsPlayer::ChainTunes() {
     for (;;) {
-        while (latestMusicAS != nullptr && latestMusicAS->IsPlaying()) {
-            co_await engine::NextFrame{};
-        }
+        co_await engine::WaitUntil{[this] { return !IsMusicPlaying(); }};
         if (latestMusicAS != nullptr && playingTunes != nullptr && !playingTunes->empty()) {
             latestMusicAS->SetClip(RandomTune(*playingTunes));
             latestMusicAS->Play();
         }
         co_await engine::NextFrame{};
     }
+}
+
+bool UISoundsPlayer::IsMusicPlaying() const {
+    const engine::AudioSource* music = latestMusicAS;
+    return music != nullptr && music->IsPlaying();
 }
 
 // A mute that starts while another runs keeps the loudness from before the first, so that two

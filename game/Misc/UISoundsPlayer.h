@@ -61,6 +61,7 @@ private:
     engine::Routine Crossfade(engine::AudioSource* next, engine::AudioClipPtr clip, float volume,
                               float fadeTime, bool loop);
     engine::Routine ChainTunes();
+    bool IsMusicPlaying() const;
     engine::Routine LowerMusicFor(engine::AudioSource* source, float time, float restoreTo);
 
     engine::Handle<engine::AudioSource> generalAS;

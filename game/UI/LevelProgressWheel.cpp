@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "engine/app/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Misc/AppManager.h"
 #include "game/Misc/LevelManager.h"
-#include "game/Utils/Constants.h"
 
 namespace game {
 
@@ -16,18 +14,23 @@ void LevelProgressWheel::Start() {
 }
 
 void LevelProgressWheel::Update() {
-    if (_levelManager == nullptr) {
+    const LevelManager* levels = _levelManager;
+    if (levels == nullptr) {
         return;
     }
-    const int xp = App().GetStore().GetInt(Constants::CURRENT_XP);
-    const int level = _levelManager->GetCurrentPlayerLevel();
-    if (progressFill != nullptr) {
+    const int xp = levels->GetCurrentXP();
+    const int level = levels->GetCurrentPlayerLevel();
+    // The ring is filled again only when what it shows changed: this runs in every frame.
+    const Filled now{progressFill.GetId(), xp, level};
+    engine::Image* fill = progressFill;
+    if (fill != nullptr && now != _filled) {
         // A damaged store may hold a level outside the tables: past the top reads as full,
         // below the first as the first.
-        const bool atTop = level >= _levelManager->GetTopLevel();
+        const bool atTop = level >= levels->GetTopLevel();
         const int nextLevel = level < 1 ? 2 : level + 1;
-        progressFill->SetFillAmount(
-            atTop ? 1.0f : static_cast<float>(xp) / static_cast<float>(_levelManager->GetLevelXP(nextLevel)));
+        fill->SetFillAmount(
+            atTop ? 1.0f : static_cast<float>(xp) / static_cast<float>(levels->GetLevelXP(nextLevel)));
+        _filled = now;
     }
     if (level != _shownLevel) {
         ShowLevel(level);

@@ -23,10 +23,18 @@ public:
     engine::Handle<engine::Text> label;
 
 private:
+    struct Filled {
+        engine::ObjectSlots::Id fill;
+        int xp = 0;
+        int level = 0;
+        bool operator==(const Filled&) const = default;
+    };
+
     void ShowLevel(int level);
 
     engine::Handle<LevelManager> _levelManager;
     int _shownLevel = -1; // nothing shown yet
+    Filled _filled;       // the fill's id is none until it was first filled
 };
 
 } // namespace game

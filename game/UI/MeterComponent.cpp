@@ -26,20 +26,23 @@ void MeterComponent::SetWarningThresholdPercentage(int percentage) {
     _warningThresholdPercentage = std::clamp(percentage, 0, 100);
 }
 
+// Each handle is looked up once: this runs for every gauge in every frame.
 void MeterComponent::UpdateSlider() {
     const int value = GetPercentageValueInternal();
-    if (slider != nullptr) {
-        slider->SetFillAmount(static_cast<float>(value) / 100.0f);
+    if (engine::Image* fill = slider) {
+        fill->SetFillAmount(static_cast<float>(value) / 100.0f);
     }
     const bool low = value < _warningThresholdPercentage;
-    if (warningMark != nullptr) {
-        warningMark->SetActive(EnableWarningAnimation && low);
+    if (engine::GameObject* mark = warningMark) {
+        mark->SetActive(EnableWarningAnimation && low);
     }
     if (EnableWarningAnimation) {
         ShowWarning(low);
     }
-    if (value != _previousValue && label != nullptr) {
-        label->SetText(std::to_string(value) + "%");
+    if (value != _previousValue) {
+        if (engine::Text* percentage = label) {
+            percentage->SetText(std::to_string(value) + "%");
+        }
     }
     _previousValue = value;
 }
@@ -50,7 +53,7 @@ void MeterComponent::UpdateSlider() {
 // that starts later.
 void MeterComponent::ShowWarning(bool warn) {
     const WarningShown shown = warn ? WarningOn : WarningOff;
-    if (animator == nullptr || shown == _warningShown) {
+    if (shown == _warningShown || animator == nullptr) {
         return;
     }
     _warningShown = shown;

@@ -156,12 +156,17 @@ void UIManager::UpdateCounters() {
         return;
     }
     const engine::Store& store = App().GetStore();
-    if (iceCreamLabel != nullptr) {
-        iceCreamLabel->SetText(std::to_string(store.GetInt(Constants::ICECREAM)));
+    ShowCount(iceCreamLabel, store.GetInt(iceCreamKey), shownIceCream);
+    ShowCount(candyLabel, store.GetInt(candyKey), shownCandy);
+}
+
+// The number is written again only when it or the label's text changed since it was shown.
+void UIManager::ShowCount(engine::Text* label, int count, ShownCount& shown) {
+    if (label == nullptr || (count == shown.count && label->GetText() == shown.text)) {
+        return;
     }
-    if (candyLabel != nullptr) {
-        candyLabel->SetText(std::to_string(store.GetInt(Constants::CANDY)));
-    }
+    label->SetText(std::to_string(count));
+    shown = {count, label->GetText()};
 }
 
 // The level road takes over: it shows the level reached, bursts its present and lets the gifts

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/time/Routine.h"
+#include "engine/store/Store.h"
+#include "game/Utils/Constants.h"
 
 namespace engine {
 class GameObject;
@@ -248,7 +251,12 @@ private:
     void WakePomble();
     void InstantiateBestie();
     void InstantiateBestie(int bestieID);
+    struct ShownCount {
+        std::optional<int> count; // nothing shown yet
+        std::string text;
+    };
     void UpdateCounters();
+    static void ShowCount(engine::Text* label, int count, ShownCount& shown);
     void DisplayNewLevelPopUp();
     void FinishDance();
     bool IsTutorialCompleted() const;
@@ -276,6 +284,11 @@ private:
     engine::Routine TurnShopPageAtEndOfFrame();
     void ShowCollectionTip();
     int switchToShopPage = -1;
+    // The counters read these every frame.
+    const engine::Store::Key candyKey{Constants::CANDY};
+    const engine::Store::Key iceCreamKey{Constants::ICECREAM};
+    ShownCount shownCandy;
+    ShownCount shownIceCream;
 };
 
 } // namespace game

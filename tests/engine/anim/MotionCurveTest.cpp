@@ -41,6 +41,28 @@ TEST(MotionCurve, RotationsBlendAsASlerpBetweenTheKeys) {
     }
 }
 
+// A hint kept from sample to sample finds the same segment as a search, whatever order the times
+// come in: a clip playing forwards and looping, a jump back, a jump ahead, a time on a key.
+TEST(MotionCurve, AKeptHintFindsWhatASearchFinds) {
+    engine::MotionCurve curve;
+    for (const float time : {0.0f, 0.15f, 0.35f, 0.55f, 0.75f, 0.9f, 1.0f}) {
+        curve.AddKey(time, {time * 10.0f, 0.0f, -time * 20.0f});
+    }
+    std::vector<float> times;
+    for (float time = 0.0f; time < 2.5f; time += 0.013f) {
+        times.push_back(time - static_cast<float>(static_cast<int>(time)));
+    }
+    times.insert(times.end(), {0.8f, 0.2f, 0.95f, 0.35f, 0.35f, 0.15f, -0.2f, 1.4f, 0.5f, 0.0f, 1.0f});
+    std::size_t kept = 0;
+    for (const float time : times) {
+        const engine::MotionCurve::Segment searched = curve.Find(time);
+        const engine::MotionCurve::Segment hinted = curve.Find(time, kept);
+        EXPECT_EQ(hinted.from, searched.from) << "at " << time;
+        EXPECT_EQ(hinted.to, searched.to) << "at " << time;
+        EXPECT_EQ(hinted.fraction, searched.fraction) << "at " << time;
+    }
+}
+
 TEST(MotionCurve, AKeyAddedAgainAtItsTimeReplacesItAndItsTurns) {
     engine::MotionCurve curve;
     curve.AddKey(0.0f, {0, 0, 0});

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/render/Picture.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Vertex.h"
@@ -33,6 +37,237 @@ TEST(SdlRendererTest, AnUntexturedTranslucentShapeBlendsOverAnOpaqueFill) {
     const int alpha = static_cast<int>(pixel & 0xFF);
     EXPECT_NEAR(red, 128, 2);
     EXPECT_GE(alpha, 250);
+}
+
+// A picture with a pattern in every pixel, so that any shift or blend shows.
+std::unique_ptr<engine::Picture> Pattern(int width, int height, std::uint8_t alpha) {
+    std::unique_ptr<engine::Picture> picture = engine::Picture::Create(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            picture->SetPixel(x, y,
+                              (static_cast<std::uint32_t>(x * 7 % 256) << 24) |
+                                  (static_cast<std::uint32_t>(y * 5 % 256) << 16) |
+                                  (static_cast<std::uint32_t>((x + y) % 256) << 8) | alpha);
+        }
+    }
+    return picture;
+}
+
+// A pattern framed by a clear margin, as most art is.
+std::unique_ptr<engine::Picture> Framed(int width, int height, int margin) {
+    std::unique_ptr<engine::Picture> picture = Pattern(width, height, 220);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (x < margin || y < margin || x >= width - margin || y >= height - margin) {
+                picture->SetPixel(x, y, 0x00000000u);
+            }
+        }
+    }
+    return picture;
+}
+
+// A picture drawn at its own size (unscaled); a grid of small triangles bent by `bend`.
+void DrawPicture(engine::Renderer& renderer, const engine::Picture& picture, glm::vec2 at,
+                 engine::Color color = engine::Color::White()) {
+    const float w = static_cast<float>(picture.Width());
+    const float h = static_cast<float>(picture.Height());
+    const engine::Vertex corners[] = {{at, color, {0, 1}},
+                                      {{at.x + w, at.y}, color, {1, 1}},
+                                      {{at.x + w, at.y + h}, color, {1, 0}},
+                                      {{at.x, at.y + h}, color, {0, 0}}};
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    renderer.DrawTriangles(&picture, corners, indices);
+}
+
+void DrawBentGrid(engine::Renderer& renderer, const engine::Picture& picture, glm::vec2 at, float bend) {
+    constexpr int Cells = 8;
+    std::vector<engine::Vertex> vertices;
+    std::vector<int> indices;
+    for (int row = 0; row <= Cells; ++row) {
+        for (int column = 0; column <= Cells; ++column) {
+            const glm::vec2 uv{static_cast<float>(column) / Cells, 1.0f - static_cast<float>(row) / Cells};
+            const float x = at.x + column * 25.0f + bend * static_cast<float>(row * row);
+            vertices.push_back({{x, at.y + row * 25.0f}, engine::Color::White(), uv});
+        }
+    }
+    for (int row = 0; row < Cells; ++row) {
+        for (int column = 0; column < Cells; ++column) {
+            const int corner = row * (Cells + 1) + column;
+            indices.insert(indices.end(), {corner, corner + 1, corner + Cells + 2, corner, corner + Cells + 2,
+                                           corner + Cells + 1});
+        }
+    }
+    renderer.DrawTriangles(&picture, vertices, indices);
+}
+
+struct Frame {
+    glm::vec2 pet{300, 400};
+    float bend = 0.0f;
+    engine::Color gauge = engine::Color::White();
+    bool bubble = false;
+    std::optional<engine::Rect> worldClip;
+};
+
+class RedrawingChanges : public ::testing::Test {
+protected:
+    void Draw(engine::Renderer& renderer, const Frame& frame) const {
+        renderer.Begin();
+        renderer.SetClip(frame.worldClip);
+        renderer.FillRect({0, 0, 1080, 1920}, engine::Color::FromHex("#FFF6E5"));
+        DrawPicture(renderer, *wall, {100, 100});
+        DrawBentGrid(renderer, *pet, frame.pet, frame.bend);
+        DrawPicture(renderer, *shadow, {frame.pet.x - 40, frame.pet.y - 60});
+        DrawPicture(renderer, *shadow, {frame.pet.x + 160, frame.pet.y - 60});
+        if (frame.bubble) {
+            DrawPicture(renderer, *bubble, {frame.pet.x + 150, frame.pet.y + 150}, {1, 1, 1, 0.75f});
+        }
+        renderer.SetClip(std::nullopt);
+        DrawPicture(renderer, *gauge, {40, 1800}, frame.gauge);
+        const engine::Color dim{0, 0, 0, 0.25f};
+        const engine::Vertex shade[] = {{{0, 0}, dim, {}}, {{1080, 0}, dim, {}}, {{540, 700}, dim, {}}};
+        const int triangle[] = {0, 1, 2};
+        renderer.DrawTriangles(nullptr, shade, triangle);
+        renderer.End();
+    }
+
+    std::unique_ptr<engine::Picture> Shown(engine::Renderer& renderer) const {
+        const std::filesystem::path file = folder.Path() / "frame.png";
+        std::string error;
+        EXPECT_TRUE(renderer.SaveFrame(file, error)) << error;
+        return engine::Picture::Load(file);
+    }
+
+    testing_support::TempDir folder;
+    std::unique_ptr<engine::Picture> wall = Pattern(700, 1200, 255);
+    std::unique_ptr<engine::Picture> pet = Pattern(200, 200, 200);
+    std::unique_ptr<engine::Picture> bubble = Pattern(90, 60, 160);
+    std::unique_ptr<engine::Picture> gauge = Pattern(300, 60, 255);
+    std::unique_ptr<engine::Picture> shadow = Framed(160, 90, 23);
+};
+
+// Frame after frame, a renderer that draws only what changed shows exactly what one drawing
+// each frame whole shows.
+TEST_F(RedrawingChanges, ShowExactlyWhatDrawingEverythingShows) {
+    std::string error;
+    const std::unique_ptr<engine::SdlRenderer> changes =
+        engine::SdlRenderer::Offscreen(error, engine::SdlRenderer::Redraw::Changes);
+    ASSERT_NE(changes, nullptr) << error;
+    std::vector<std::pair<const char*, std::function<void(Frame&)>>> steps = {
+        {"the first frame", [](Frame&) {}},
+        {"nothing changed", [](Frame&) {}},
+        {"the pet breathes", [](Frame& f) { f.bend = 0.5f; }},
+        {"the pet moves", [](Frame& f) { f.pet += glm::vec2(37.5f, -12.25f); }},
+        {"a bubble shows", [](Frame& f) { f.bubble = true; }},
+        {"the gauge warns",
+         [](Frame& f) {
+             f.gauge = {1.0f, 0.4f, 0.4f, 1.0f};
+         }},
+        {"the bubble goes and the pet bends back",
+         [](Frame& f) {
+             f.bubble = false;
+             f.bend = -0.25f;
+         }},
+        {"the world is cut to a part",
+         [](Frame& f) {
+             f.worldClip = engine::Rect{0, 200, 800, 900};
+         }},
+        {"and shown whole again", [](Frame& f) { f.worldClip.reset(); }},
+    };
+    Frame frame;
+    for (const auto& [what, change] : steps) {
+        change(frame);
+        Draw(*changes, frame);
+        const std::unique_ptr<engine::SdlRenderer> everything = engine::SdlRenderer::Offscreen(error);
+        ASSERT_NE(everything, nullptr) << error;
+        Draw(*everything, frame);
+        const std::unique_ptr<engine::Picture> expected = Shown(*everything);
+        const std::unique_ptr<engine::Picture> shown = Shown(*changes);
+        ASSERT_NE(expected, nullptr);
+        ASSERT_NE(shown, nullptr);
+        int differing = 0;
+        for (int y = 0; y < expected->Height(); ++y) {
+            for (int x = 0; x < expected->Width(); ++x) {
+                differing += expected->PixelAt(x, y) != shown->PixelAt(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0) << what;
+    }
+}
+
+TEST_F(RedrawingChanges, AFrameWithoutChangesDrawsNothingAndASmallChangeLittle) {
+    std::string error;
+    const std::unique_ptr<engine::SdlRenderer> changes =
+        engine::SdlRenderer::Offscreen(error, engine::SdlRenderer::Redraw::Changes);
+    ASSERT_NE(changes, nullptr) << error;
+    Frame frame;
+    Draw(*changes, frame);
+    EXPECT_FLOAT_EQ(changes->GetLastRedrawnShare(), 1.0f) << "the first frame is drawn whole";
+    Draw(*changes, frame);
+    EXPECT_LT(changes->GetLastRedrawnShare(), 0.02f) << "pictures uploaded are drawn over their visible part";
+    Draw(*changes, frame);
+    EXPECT_FLOAT_EQ(changes->GetLastRedrawnShare(), 0.0f);
+    frame.gauge = engine::Color::Black();
+    Draw(*changes, frame);
+    EXPECT_GT(changes->GetLastRedrawnShare(), 0.0f);
+    EXPECT_LT(changes->GetLastRedrawnShare(), 0.02f);
+    changes->RedrawAll();
+    Draw(*changes, frame);
+    EXPECT_FLOAT_EQ(changes->GetLastRedrawnShare(), 1.0f);
+}
+
+// A picture only ever drawn whole at half its size is uploaded at half size, and still draws
+// exactly as the whole picture scaled down does.
+TEST_F(RedrawingChanges, PicturesShownAtHalfTheirSizeAreUploadedAtHalfSize) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<engine::Rect, engine::Rect>> draws; // where, and the part (uv) shown
+        std::pair<int, int> texture;
+    };
+    const engine::Rect whole{0, 0, 1, 1};
+    const std::vector<Case> cases = {
+        {"at half its size", {{{100, 100, 200, 150}, whole}}, {200, 150}},
+        {"at less than half", {{{100, 100, 120, 90}, whole}}, {400, 300}},
+        {"at more than half", {{{100, 100, 240, 180}, whole}}, {400, 300}},
+        {"a part of it", {{{100, 100, 100, 150}, {0, 0, 0.5f, 1}}}, {400, 300}},
+        {"at half, then whole", {{{100, 100, 200, 150}, whole}, {{100, 100, 400, 300}, whole}}, {400, 300}},
+    };
+    const std::unique_ptr<engine::Picture> art = Pattern(400, 300, 255);
+    for (const Case& c : cases) {
+        std::string error;
+        const std::unique_ptr<engine::SdlRenderer> changes =
+            engine::SdlRenderer::Offscreen(error, engine::SdlRenderer::Redraw::Changes);
+        ASSERT_NE(changes, nullptr) << error;
+        for (const auto& [at, part] : c.draws) {
+            const auto draw = [&](engine::Renderer& renderer) {
+                renderer.Begin();
+                renderer.FillRect({0, 0, 1080, 1920}, engine::Color::Black());
+                const engine::Color white = engine::Color::White();
+                const engine::Vertex corners[] = {
+                    {at.Min(), white, {part.x, part.y + part.height}},
+                    {{at.x + at.width, at.y}, white, {part.x + part.width, part.y + part.height}},
+                    {at.Max(), white, {part.x + part.width, part.y}},
+                    {{at.x, at.y + at.height}, white, {part.x, part.y}}};
+                const int indices[] = {0, 1, 2, 0, 2, 3};
+                renderer.DrawTriangles(art.get(), corners, indices);
+                renderer.End();
+            };
+            draw(*changes);
+            if (c.draws.size() == 1) {
+                const std::unique_ptr<engine::SdlRenderer> everything = engine::SdlRenderer::Offscreen(error);
+                draw(*everything);
+                const std::unique_ptr<engine::Picture> expected = Shown(*everything);
+                const std::unique_ptr<engine::Picture> shown = Shown(*changes);
+                int differing = 0;
+                for (int y = 1920 - 420; y < 1920 - 80; ++y) {
+                    for (int x = 80; x < 520; ++x) {
+                        differing += expected->PixelAt(x, y) != shown->PixelAt(x, y) ? 1 : 0;
+                    }
+                }
+                EXPECT_EQ(differing, 0) << c.what;
+            }
+        }
+        EXPECT_EQ(changes->GetTextureSize(*art), c.texture) << c.what;
+    }
 }
 
 } // namespace

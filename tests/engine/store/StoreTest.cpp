@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -255,6 +256,48 @@ TEST_F(StoreTest, AMemoryStoreKeepsValuesWithoutAFile) {
     store->SetInt("Candy", 3);
     EXPECT_TRUE(store->Flush());
     EXPECT_EQ(store->GetInt("Candy"), 3);
+}
+
+// A key kept across reads answers exactly what a read by name would, whatever happened between.
+TEST_F(StoreTest, AKeptKeyReadsTheLatestValue) {
+    struct Step {
+        const char* what;
+        void (*change)(engine::Store&);
+    };
+    const Step steps[] = {
+        {"nothing yet", [](engine::Store&) {}},
+        {"the key added", [](engine::Store& s) { s.SetInt("Candy", 5); }},
+        {"its value changed", [](engine::Store& s) { s.SetInt("Candy", 6); }},
+        {"other keys added",
+         [](engine::Store& s) {
+             for (int i = 0; i < 100; ++i) {
+                 s.SetInt("Key_" + std::to_string(i), i);
+             }
+         }},
+        {"its kind changed", [](engine::Store& s) { s.SetString("Candy", "many"); }},
+        {"everything deleted", [](engine::Store& s) { s.DeleteAll(); }},
+        {"added again", [](engine::Store& s) { s.SetInt("Candy", 7); }},
+        {"flushed", [](engine::Store& s) { s.Flush(); }},
+    };
+    const auto store = Open();
+    const engine::Store::Key candy("Candy");
+    for (const Step& step : steps) {
+        step.change(*store);
+        EXPECT_EQ(store->GetInt(candy, -1), store->GetInt("Candy", -1)) << step.what;
+        EXPECT_EQ(store->GetString(candy, "none"), store->GetString("Candy", "none")) << step.what;
+        EXPECT_EQ(store->HoldsString(candy, "many"), store->GetString("Candy") == "many") << step.what;
+    }
+}
+
+TEST_F(StoreTest, AKeptKeyReadsEachStoreItIsAskedOf) {
+    const auto first = Open();
+    const auto second = engine::Store::Open({}, log);
+    first->SetInt("Candy", 1);
+    second->SetInt("Candy", 2);
+    const engine::Store::Key candy("Candy");
+    EXPECT_EQ(first->GetInt(candy), 1);
+    EXPECT_EQ(second->GetInt(candy), 2);
+    EXPECT_EQ(first->GetInt(candy), 1);
 }
 
 } // namespace

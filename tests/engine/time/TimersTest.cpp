@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,26 @@ TEST_F(TimersTest, RoutinesStopWhenStoppedDeactivatedOrDestroyed) {
     engine.RunFrames(3);
     EXPECT_EQ(destroyed, 2);
     EXPECT_EQ(engine.App().GetRoutines().RunningCount(), 0u);
+}
+
+engine::Routine Holding(std::shared_ptr<int> held, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        co_await engine::NextFrame{};
+    }
+}
+
+// A routine's frame (and what it holds) goes in the frame it ends or is stopped, never later.
+TEST_F(TimersTest, EndedAndStoppedRoutinesLetGoOfWhatTheyHold) {
+    const auto ends = std::make_shared<int>(0);
+    const auto stops = std::make_shared<int>(0);
+    host->StartRoutine(Holding(ends, 2));
+    engine::RoutineHandle stopped = host->StartRoutine(Holding(stops, 100));
+    EXPECT_EQ(ends.use_count(), 2);
+    engine.RunFrames(2);
+    EXPECT_EQ(ends.use_count(), 1) << "ended";
+    EXPECT_EQ(stops.use_count(), 2);
+    host->StopRoutine(stopped);
+    EXPECT_EQ(stops.use_count(), 1) << "stopped";
 }
 
 TEST_F(TimersTest, WaitForSecondsFollowsScaledGameTime) {

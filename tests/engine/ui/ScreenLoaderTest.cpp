@@ -103,6 +103,8 @@ const BadScreen BadScreens[] = {
      "parts/none.json cannot be read: no such file"},
     {"UnfilledParam", R"({"name": "A", "children": [{"name": "B", "include": "parts/needs.json"}]})",
      "no param \"sprite\""},
+    {"UnfilledParamAmongOtherBraces",
+     R"({"name": "A", "children": [{"name": "B", "include": "parts/braces.json"}]})", "no param \"size\""},
     {"IncludesItself", R"({"name": "A", "children": [{"name": "B", "include": "bad.json"}]})", "too deeply"},
     {"NotJson", R"({"name": "A",)", "bad.json is not valid JSON"},
     {"NotAnObject", R"([{"name": "A"}])", "bad.json is not a JSON object but array"},
@@ -112,6 +114,7 @@ class BadScreenTest : public ScreenLoaderTest, public ::testing::WithParamInterf
 
 TEST_P(BadScreenTest, IsReportedWithTheFileThePathAndWhatIsWrong) {
     WriteScreen("parts/needs.json", R"({"name": "{name}", "image": {"sprite": "{sprite}"}})");
+    WriteScreen("parts/braces.json", R"({"name": "{name}", "label": {"text": "{} {1x} {a-b} {{size}"}})");
     WriteScreen("bad.json", GetParam().content);
     engine::ScreenReport report("bad.json");
     Build("bad.json", report);
