@@ -11,6 +11,7 @@
 #include "game/Scenes/SceneNames.h"
 #include "game/Scenes/SettingsScreenTemplate.h"
 #include "game/Scenes/SplashScene.h"
+#include "game/Scenes/TacoTossScene.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ void RegisterGame(engine::Application& app) {
     scenes.RegisterScene(SceneNames::Splash, BuildSplashScene);
     scenes.RegisterScene(SceneNames::Master, BuildMasterScene);
     scenes.RegisterScene("scn_minigame_donut-hop", BuildDonutHopScene);
+    scenes.RegisterScene("scn_minigame_taco-toss", BuildTacoTossScene);
     scenes.RegisterTemplate(SettingsScreenTemplate::Name, SettingsScreenTemplate::Build);
     BestieTemplates::Register(scenes);
     RegisterPombleTemplates(scenes);

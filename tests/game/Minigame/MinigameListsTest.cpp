@@ -57,12 +57,12 @@ TEST_P(MinigameLists, OfferTheGamesWhoseScenesAreRegistered) {
 INSTANTIATE_TEST_SUITE_P(
     Scenes, MinigameLists,
     ::testing::Values(
-        ListCase{"NoGameYet", {}, false, "", ""},
+        ListCase{"OnlyTheBuiltGames", {}, false, "", "TacoToss\n"},
         ListCase{"OnePetGameOneBestieGame",
                  {"scn_minigame_bubbles", "scn_minigame_match3"},
                  false,
                  "Bubbles\n",
-                 "Match3\n"},
+                 "Match3\nTacoToss\n"},
         ListCase{"EveryGame",
                  {"scn_minigame_flappy-pomble", "scn_minigame_bestie-tower", "scn_minigame_match3",
                   "scn_minigame_memory", "scn_minigame_taco-toss", "scn_minigame_piano",
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  "Bubbles\nFlappyPomble\nMemoryWibbet\nSquishAPomble\nWibbetJump\nWibbetTower\n",
                  "Match3\nPiano\nTacoToss\n"},
-        ListCase{"DonutHopInADeveloperBuild", {"scn_minigame_donut-hop"}, true, "DonutHop\n", ""}),
+        ListCase{"DonutHopInADeveloperBuild", {"scn_minigame_donut-hop"}, true, "DonutHop\n", "TacoToss\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MinigameLists, SitInTheirRoomsAndOpenAsOverlays) {

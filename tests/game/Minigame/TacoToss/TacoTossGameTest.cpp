@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "game/Minigame/TacoToss/TacoTossGameController.h"
+#include "game/Minigame/TacoToss/TacoTossGameTaco.h"
+#include "game/Minigame/TacoToss/TacoTossWind.h"
+#include "support/MinigameHarness.h"
+
+namespace {
+
+using testing_support::MinigameHarness;
+
+constexpr const char* TacoToss = "scn_minigame_taco-toss";
+constexpr glm::vec2 OffTheTaco{540.0f, 1100.0f};
+
+// A taco toss opened straight from the home, played by swipes through the driver's input.
+class TacoTossRun : public MinigameHarness {
+public:
+    explicit TacoTossRun(std::vector<std::string> storeSetup = {}, std::uint64_t seed = 3)
+        : MinigameHarness(WithEnergy(std::move(storeSetup)), Seeded(seed)) {
+        OpenGame(TacoToss);
+    }
+
+    static std::vector<std::string> WithEnergy(std::vector<std::string> setup) {
+        setup.insert(setup.begin(), "store set SleepMeter int 80");
+        return setup;
+    }
+    static Options Seeded(std::uint64_t seed) {
+        Options options;
+        options.seed = seed;
+        return options;
+    }
+
+    game::TacoTossGameController& Game() { return *GetController<game::TacoTossGameController>(); }
+    game::TacoTossGameTaco& Taco() { return *Game().GetCurrentTaco(); }
+
+    void Tap(glm::vec2 point) { Command("tap " + Words(point)); }
+    void StartRun() { Tap(OffTheTaco); }
+
+    // The centre of the current taco on the screen.
+    glm::vec2 TacoOnScreen() {
+        std::istringstream rect(Command("rect " + Taco().GetGameObject().GetName()));
+        float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
+        rect >> x >> y >> width >> height;
+        return {x + width / 2.0f, y + height / 2.0f};
+    }
+    // Press, drag in two steps and release, as a mouse or a finger does.
+    void Swipe(glm::vec2 from, glm::vec2 by) {
+        Command("press " + Words(from));
+        Command("move " + Words(from + by * 0.5f));
+        Command("move " + Words(from + by));
+        Command("release");
+    }
+    // A throw leaning into the wind so as to land about where a calm throw would.
+    void AimedThrow() {
+        const float lean = -0.03f * Game().GetWindForce();
+        Swipe(TacoOnScreen(), glm::vec2(lean, std::sqrt(1.0f - lean * lean)) * 300.0f);
+    }
+    // Flat to the side: it flies wide of the basket.
+    void WideThrow() { Swipe(TacoOnScreen(), {300.0f, 0.0f}); }
+
+    // Frames until the taco thrown is done with and the next one waits in hand (or the run ended).
+    bool FlyUntilNextToss() {
+        const double limit = game::TacoTossGameTaco::FlightSeconds + 1.0;
+        for (double flown = 0.0; flown < limit; flown += FrameSeconds()) {
+            if (!Game().IsRunning() || Taco().IsKinematic()) {
+                return true;
+            }
+            RunFrames(1);
+        }
+        return false;
+    }
+
+    // The wind of the toss in hand is drawn for the score and shown as it is.
+    void ExpectWindShown() {
+        const float wind = Game().GetWindForce();
+        EXPECT_LE(std::abs(wind), game::TacoTossWind::RangeForScore(Game().GetScore()));
+        EXPECT_EQ(Command("text windMeterTxt"),
+                  std::to_string(game::TacoTossWind::MeterReading(wind)) + "\n");
+    }
+
+private:
+    static std::string Words(glm::vec2 point) {
+        return std::to_string(std::lround(point.x)) + " " + std::to_string(std::lround(point.y));
+    }
+};
+
+TEST(TacoToss, WaitsForATapThenHandsOverTheFirstTaco) {
+    TacoTossRun run;
+    EXPECT_FALSE(run.Log().Contains("[screens]")) << "the scene finds every object it binds";
+    EXPECT_EQ(run.Game().GetMinigameName(), "TacoToss");
+    EXPECT_EQ(run.Game().GetMinigameID(), 4);
+    EXPECT_FALSE(run.Game().IsRunning());
+    EXPECT_EQ(run.Command("active instText"), "true\n");
+    run.StartRun();
+    EXPECT_TRUE(run.Game().IsRunning());
+    EXPECT_EQ(run.Command("active instText"), "false\n");
+    EXPECT_EQ(run.Command("text tacosText"), "2\n");
+    EXPECT_TRUE(run.Taco().IsKinematic()) << "it rests in hand";
+    run.ExpectWindShown();
+}
+
+TEST(TacoToss, ASwipeThatBeginsOffTheTacoThrowsNothing) {
+    TacoTossRun run;
+    run.StartRun();
+    run.Swipe(OffTheTaco, {0.0f, 300.0f});
+    run.RunFrames(30);
+    EXPECT_TRUE(run.Taco().IsKinematic());
+    EXPECT_FALSE(run.Game().IsSwiping());
+    run.Swipe(run.TacoOnScreen(), {0.0f, 300.0f});
+    EXPECT_FALSE(run.Taco().IsKinematic()) << "the same swipe on the taco throws it";
+}
+
+// A seeded run: aimed throws until two have scored, then wide ones use up the three tacos.
+TEST(TacoToss, ASeededRunScoresThenMissesToItsCompleteScreenAndPaysOut) {
+    TacoTossRun run(
+        {"store set BestieMeter int 50", "store set IceCreamCones int 40", "store set CurrentXP int 0"});
+    run.StartRun();
+    int aimed = 0;
+    while (run.Game().GetScore() < 2 && run.Game().IsRunning() && aimed < 12) {
+        const int spares = run.Game().GetSpareTacoCount();
+        const int score = run.Game().GetScore();
+        run.AimedThrow();
+        ++aimed;
+        ASSERT_TRUE(run.FlyUntilNextToss());
+        if (run.Game().GetScore() > score) {
+            EXPECT_EQ(run.Game().GetSpareTacoCount(), spares) << "a taco that scored is thrown again";
+        }
+        run.ExpectWindShown();
+    }
+    const int score = run.Game().GetScore();
+    ASSERT_GE(score, 2) << "aimed throws land in the basket";
+    EXPECT_EQ(run.Command("text currentScoreText"), std::to_string(score) + "\n");
+    EXPECT_EQ(run.Game().GetCones(), score);
+    while (run.Game().IsRunning()) {
+        run.WideThrow();
+        ASSERT_TRUE(run.FlyUntilNextToss());
+    }
+    EXPECT_EQ(run.Game().GetScore(), score) << "misses score nothing";
+    ASSERT_TRUE(run.PlayUntilComplete(1));
+    EXPECT_EQ(run.Store().GetInt("HighScoreTacoToss"), score);
+    EXPECT_EQ(run.Store().GetInt("IceCreamCones"), 40 + score);
+    EXPECT_EQ(run.Store().GetInt("CurrentXP"), static_cast<int>(std::nearbyint(1.5 * score)));
+    EXPECT_EQ(run.Store().GetInt("BestieMeter"), 50 + static_cast<int>(std::nearbyint(1.25 * score)));
+}
+
+struct BestCase {
+    const char* name;
+    int storedBest;
+    int bestAfter;
+};
+
+class TacoTossHighScore : public ::testing::TestWithParam<BestCase> {};
+
+// One aimed throw that scores, then three wide ones: a run of 1.
+TEST_P(TacoTossHighScore, IsWrittenOnlyWhenBeaten) {
+    const BestCase& c = GetParam();
+    TacoTossRun run({"store set HighScoreTacoToss int " + std::to_string(c.storedBest)});
+    run.StartRun();
+    run.AimedThrow();
+    ASSERT_TRUE(run.FlyUntilNextToss());
+    ASSERT_EQ(run.Game().GetScore(), 1);
+    while (run.Game().IsRunning()) {
+        run.WideThrow();
+        ASSERT_TRUE(run.FlyUntilNextToss());
+    }
+    ASSERT_TRUE(run.PlayUntilComplete(1));
+    EXPECT_EQ(run.Store().GetInt("HighScoreTacoToss"), c.bestAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bests, TacoTossHighScore,
+                         ::testing::Values(BestCase{"Beaten", 0, 1}, BestCase{"Equalled", 1, 1},
+                                           BestCase{"NotBeaten", 7, 7}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TacoToss, ReplayStartsTheNextRunAtOnceWithEveryTaco) {
+    TacoTossRun run;
+    run.StartRun();
+    while (run.Game().IsRunning()) {
+        run.WideThrow();
+        ASSERT_TRUE(run.FlyUntilNextToss());
+    }
+    ASSERT_TRUE(run.PlayUntilComplete(1));
+    run.Command("click replayButton");
+    EXPECT_FALSE(run.IsCompleteScreenShown());
+    EXPECT_TRUE(run.Game().IsRunning()) << "no tap needed";
+    EXPECT_EQ(run.Command("active instText"), "false\n");
+    EXPECT_EQ(run.Command("text tacosText"), "2\n");
+    EXPECT_EQ(run.Game().GetScore(), 0);
+    EXPECT_TRUE(run.Taco().IsKinematic());
+}
+
+TEST(TacoToss, ASecondChanceKeepsTheScoreAndGivesEveryTacoBack) {
+    TacoTossRun run;
+    run.StartRun();
+    run.AimedThrow();
+    ASSERT_TRUE(run.FlyUntilNextToss());
+    ASSERT_EQ(run.Game().GetScore(), 1);
+    run.WideThrow();
+    ASSERT_TRUE(run.FlyUntilNextToss());
+    ASSERT_EQ(run.Game().GetSpareTacoCount(), 1);
+    run.Game().KeepPlaying();
+    EXPECT_EQ(run.Game().GetScore(), 1);
+    EXPECT_EQ(run.Game().GetSpareTacoCount(), 2);
+    EXPECT_TRUE(run.Game().IsRunning());
+}
+
+} // namespace
