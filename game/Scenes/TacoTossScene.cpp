@@ -39,10 +39,10 @@ constexpr float TacoMass = 3.2f;
 constexpr int TacoCount = 3;
 constexpr float GroundY = -4.0f;
 constexpr glm::vec3 Basket{0.0f, GroundY, 12.0f};
-constexpr float BasketHalfWidth = 1.45f;
+constexpr float BasketHalfWidth = 1.7f;
 constexpr float BasketHeight = 2.0f;
 constexpr float WallThickness = 0.2f;
-constexpr glm::vec2 BasketPicture{3.3f, 2.27f};
+constexpr glm::vec2 BasketPicture{3.8f, 2.4f};
 constexpr glm::vec3 Pinwheel{-3.4f, -1.6f, 9.0f};
 // Far enough out that the leaves start at the edges of the view.
 constexpr float LeafHeight = 0.0f;
