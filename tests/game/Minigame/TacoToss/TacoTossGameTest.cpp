@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/input/Input.h"
+#include "engine/core/GameObject.h"
 #include "game/Minigame/TacoToss/TacoTossGameController.h"
 #include "game/Minigame/TacoToss/TacoTossGameTaco.h"
 #include "game/Minigame/TacoToss/TacoTossWind.h"
+#include "support/AnalyticsCollector.h"
 #include "support/MinigameHarness.h"
 
 namespace {
@@ -21,8 +24,8 @@ constexpr glm::vec2 OffTheTaco{540.0f, 1100.0f};
 // A taco toss opened straight from the home, played by swipes through the driver's input.
 class TacoTossRun : public MinigameHarness {
 public:
-    explicit TacoTossRun(std::vector<std::string> storeSetup = {}, std::uint64_t seed = 3)
-        : MinigameHarness(WithEnergy(std::move(storeSetup)), Seeded(seed)) {
+    explicit TacoTossRun(std::vector<std::string> storeSetup = {}, std::vector<std::string> settings = {})
+        : MinigameHarness(WithEnergy(std::move(storeSetup)), Seeded(std::move(settings))) {
         OpenGame(TacoToss);
     }
 
@@ -30,9 +33,10 @@ public:
         setup.insert(setup.begin(), "store set SleepMeter int 80");
         return setup;
     }
-    static Options Seeded(std::uint64_t seed) {
+    static Options Seeded(std::vector<std::string> settings) {
         Options options;
-        options.seed = seed;
+        options.seed = 3;
+        options.settings = std::move(settings);
         return options;
     }
 
@@ -121,6 +125,7 @@ TEST(TacoToss, ASeededRunScoresThenMissesToItsCompleteScreenAndPaysOut) {
     TacoTossRun run(
         {"store set BestieMeter int 50", "store set IceCreamCones int 40", "store set CurrentXP int 0"});
     run.StartRun();
+    const glm::vec3 hand = run.Taco().GetTransform().GetPosition();
     int aimed = 0;
     while (run.Game().GetScore() < 2 && run.Game().IsRunning() && aimed < 12) {
         const int spares = run.Game().GetSpareTacoCount();
@@ -131,6 +136,7 @@ TEST(TacoToss, ASeededRunScoresThenMissesToItsCompleteScreenAndPaysOut) {
         if (run.Game().GetScore() > score) {
             EXPECT_EQ(run.Game().GetSpareTacoCount(), spares) << "a taco that scored is thrown again";
         }
+        EXPECT_EQ(run.Taco().GetTransform().GetPosition(), hand) << "the next taco waits in hand";
         run.ExpectWindShown();
     }
     const int score = run.Game().GetScore();
@@ -179,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(Bests, TacoTossHighScore,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TacoToss, ReplayStartsTheNextRunAtOnceWithEveryTaco) {
-    TacoTossRun run;
+    testing_support::AnalyticsCollector collector;
+    TacoTossRun run({}, collector.GameSettings());
     run.StartRun();
     while (run.Game().IsRunning()) {
         run.WideThrow();
@@ -193,6 +200,12 @@ TEST(TacoToss, ReplayStartsTheNextRunAtOnceWithEveryTaco) {
     EXPECT_EQ(run.Command("text tacosText"), "2\n");
     EXPECT_EQ(run.Game().GetScore(), 0);
     EXPECT_TRUE(run.Taco().IsKinematic());
+    run.Command("settle");
+    int reported = 0;
+    for (const std::string& body : collector.Bodies()) {
+        reported += body.find(R"("event_id":"minigame_played:TacoToss")") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(reported, 2) << "the game's start and its replay";
 }
 
 TEST(TacoToss, ASecondChanceKeepsTheScoreAndGivesEveryTacoBack) {
