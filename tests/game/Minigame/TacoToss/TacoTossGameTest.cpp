@@ -12,6 +12,7 @@
 #include "game/Minigame/TacoToss/TacoTossGameTaco.h"
 #include "game/Minigame/TacoToss/TacoTossWind.h"
 #include "support/AnalyticsCollector.h"
+#include "support/DriverRun.h"
 #include "support/MinigameHarness.h"
 
 namespace {
@@ -221,6 +222,27 @@ TEST(TacoToss, ASecondChanceKeepsTheScoreAndGivesEveryTacoBack) {
     EXPECT_EQ(run.Game().GetScore(), 1);
     EXPECT_EQ(run.Game().GetSpareTacoCount(), 2);
     EXPECT_TRUE(run.Game().IsRunning());
+}
+
+// The whole way through the real program, seeded: from the disco room's list into the game, one
+// straight throw that lands, three flat ones that miss, the complete screen's pay and home again.
+TEST(TacoToss, TheDriverPlaysItFromTheBestieListToItsCompleteScreen) {
+    testing_support::TempDir dir;
+    testing_support::RunScript(dir,
+                               "store set TutorialCompleted string true\nstore set SleepMeter int 80\n"
+                               "store set BestieMeter int 50\nquit\n",
+                               "");
+    const std::string wide = "press 540 366\nmove 800 366\nrelease\nwait 6\n";
+    const std::string play =
+        "wait 3\nclick BestieScreenButton\nclick playBestieMinigameButton\nclick TacoToss\n"
+        "frames 2\nscene\ntap 540 1100\npress 540 366\nmove 540 500\nmove 540 700\nrelease\n"
+        "wait 6\ntext currentScoreText\n" +
+        wide + wide + wide +
+        "active miniGameCompleteScreen\nstore get HighScoreTacoToss\nstore get BestieMeter\n"
+        "click exitButton\nwait 1\nscene\nquit\n";
+    const testing_support::DriverRun run = testing_support::RunScript(dir, play, "--seed 1");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "ok\nok\nok\nscn_minigame_taco-toss\n1\ntrue\n1\n51\nok\nscn_master\n");
 }
 
 } // namespace
