@@ -19,6 +19,7 @@
 #include "game/Scenes/SettingsScreenTemplate.h"
 #include "game/Scenes/SplashScene.h"
 #include "game/Scenes/TowerScene.h"
+#include "game/Scenes/TacoTossScene.h"
 
 namespace game {
 
@@ -37,6 +38,7 @@ void RegisterGame(engine::Application& app) {
     scenes.RegisterScene(FlappyScene::Name, FlappyScene::Build);
     scenes.RegisterScene("scn_minigame_memory", BuildMemoryScene);
     scenes.RegisterScene("scn_minigame_piano", BuildPianoScene);
+    scenes.RegisterScene("scn_minigame_taco-toss", BuildTacoTossScene);
     scenes.RegisterTemplate(SettingsScreenTemplate::Name, SettingsScreenTemplate::Build);
     BestieTemplates::Register(scenes);
     RegisterPombleTemplates(scenes);

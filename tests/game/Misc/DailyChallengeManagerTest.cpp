@@ -57,14 +57,16 @@ TEST(DailyChallenge, AQualifyingGameMeetsItOnceAndTheRewardIsCollectedOnce) {
     game.Command("store set GDPR string true"); // so that the report goes out
     BuildMatch3(game);
     const int target = Challenge().GetScore();
-    Challenge().CheckIfChallengeCompleted(2, target - 1);
-    Challenge().CheckIfChallengeCompleted(6, target);
+    const int id = Challenge().GetID();
+    const int otherGame = (id + 1) % 7;
+    Challenge().CheckIfChallengeCompleted(id, target - 1);
+    Challenge().CheckIfChallengeCompleted(otherGame, target);
     EXPECT_FALSE(Challenge().HasCompleted());
     game.Log().TakeNewLines();
-    Challenge().CheckIfChallengeCompleted(2, target);
+    Challenge().CheckIfChallengeCompleted(id, target);
     EXPECT_TRUE(Challenge().HasCompleted());
     EXPECT_TRUE(Challenge().HasRewardToCollect());
-    Challenge().CheckIfChallengeCompleted(2, target + 100);
+    Challenge().CheckIfChallengeCompleted(id, target + 100);
     int reports = 0;
     for (const std::string& line : game.Log().TakeNewLines()) {
         reports += line.find("daily_challenge_completed:0") != std::string::npos ? 1 : 0;
