@@ -11,6 +11,7 @@
 #include "game/Scenes/SceneNames.h"
 #include "game/Scenes/SettingsScreenTemplate.h"
 #include "game/Scenes/SplashScene.h"
+#include "game/Scenes/SquishAPombleScene.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ void RegisterGame(engine::Application& app) {
     scenes.RegisterScene(SceneNames::Splash, BuildSplashScene);
     scenes.RegisterScene(SceneNames::Master, BuildMasterScene);
     scenes.RegisterScene("scn_minigame_donut-hop", BuildDonutHopScene);
+    scenes.RegisterScene("scn_minigame_squish-a-pomble", BuildSquishAPombleScene);
     scenes.RegisterTemplate(SettingsScreenTemplate::Name, SettingsScreenTemplate::Build);
     BestieTemplates::Register(scenes);
     RegisterPombleTemplates(scenes);
