@@ -12,6 +12,7 @@
 #include "game/Scenes/SettingsScreenTemplate.h"
 #include "game/Scenes/SplashScene.h"
 #include "game/Scenes/SquishAPombleScene.h"
+#include "game/Scenes/WibbetJumpScene.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ void RegisterGame(engine::Application& app) {
     scenes.RegisterScene(SceneNames::Master, BuildMasterScene);
     scenes.RegisterScene("scn_minigame_donut-hop", BuildDonutHopScene);
     scenes.RegisterScene("scn_minigame_squish-a-pomble", BuildSquishAPombleScene);
+    scenes.RegisterScene("scn_minigame_wibbet-jump", BuildWibbetJumpScene);
     scenes.RegisterTemplate(SettingsScreenTemplate::Name, SettingsScreenTemplate::Build);
     BestieTemplates::Register(scenes);
     RegisterPombleTemplates(scenes);
