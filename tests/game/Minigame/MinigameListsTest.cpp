@@ -57,11 +57,11 @@ TEST_P(MinigameLists, OfferTheGamesWhoseScenesAreRegistered) {
 INSTANTIATE_TEST_SUITE_P(
     Scenes, MinigameLists,
     ::testing::Values(
-        ListCase{"NoGameYet", {}, false, "", ""},
+        ListCase{"TheShippedGamesOnly", {}, false, "SquishAPomble\nWibbetJump\n", ""},
         ListCase{"OnePetGameOneBestieGame",
                  {"scn_minigame_bubbles", "scn_minigame_match3"},
                  false,
-                 "Bubbles\n",
+                 "Bubbles\nSquishAPomble\nWibbetJump\n",
                  "Match3\n"},
         ListCase{"EveryGame",
                  {"scn_minigame_flappy-pomble", "scn_minigame_bestie-tower", "scn_minigame_match3",
@@ -71,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  "Bubbles\nFlappyPomble\nMemoryWibbet\nSquishAPomble\nWibbetJump\nWibbetTower\n",
                  "Match3\nPiano\nTacoToss\n"},
-        ListCase{"DonutHopInADeveloperBuild", {"scn_minigame_donut-hop"}, true, "DonutHop\n", ""}),
+        ListCase{"DonutHopInADeveloperBuild", {"scn_minigame_donut-hop"}, true,
+                 "DonutHop\nSquishAPomble\nWibbetJump\n", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MinigameLists, SitInTheirRoomsAndOpenAsOverlays) {

@@ -130,11 +130,12 @@ TEST(DonutHop, TheDriverReachesItFromThePlayRoomInADeveloperBuildOnly) {
     const testing_support::DriverRun developer = testing_support::RunScript(dir, play, "--set dev_mode=1");
     EXPECT_EQ(developer.exitCode, 0);
     EXPECT_EQ(developer.out,
-              "ok\nDonutHop\nplayminiGameScreenExitButton\nok\nscn_minigame_donut-hop\nok\nok\n"
+              "ok\nDonutHop\nSquishAPomble\nWibbetJump\nplayminiGameScreenExitButton\n"
+              "ok\nscn_minigame_donut-hop\nok\nok\n"
               "scn_master\nHappyScreen\n");
     const testing_support::DriverRun player =
         testing_support::RunScript(dir, "wait 3\nclick playMinigameButton\nbuttons\nquit\n", "");
-    EXPECT_EQ(player.out, "ok\nplayminiGameScreenExitButton\n");
+    EXPECT_EQ(player.out, "ok\nSquishAPomble\nWibbetJump\nplayminiGameScreenExitButton\n");
 }
 
 } // namespace
