@@ -38,7 +38,8 @@ constexpr const char* Art = "minigame/wibbet_jump/";
 constexpr float ViewHalfHeight = 6.0f;
 constexpr int PlatformCount = 20;
 constexpr int CloudCount = 4;
-constexpr glm::vec3 PlayerStart{0.0f, 0.0f, 0.0f};
+// Just under the first whole unit of height, so a run starts at 0 with a few platforms below.
+constexpr glm::vec3 PlayerStart{0.0f, 0.95f, 0.0f};
 constexpr float PlayerRadius = 0.35f;
 
 std::string Sprite(const char* name) {
