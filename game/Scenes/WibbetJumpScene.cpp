@@ -41,6 +41,8 @@ constexpr int CloudCount = 4;
 // Just under the first whole unit of height, so a run starts at 0 with a few platforms below.
 constexpr glm::vec3 PlayerStart{0.0f, 0.95f, 0.0f};
 constexpr float PlayerRadius = 0.35f;
+// Light enough that the jetpack's push outweighs its gravity and the arrows turn it quickly.
+constexpr float PlayerMass = 0.5f;
 
 std::string Sprite(const char* name) {
     return std::string(Art) + name;
@@ -88,6 +90,7 @@ engine::GameObject& BuildPlayer(engine::SceneManager& scenes) {
     object.SetTag(WibbetJumpPlayer::Tag);
     object.GetTransform().SetPosition(PlayerStart);
     engine::Rigidbody2D& body = object.AddComponent<engine::Rigidbody2D>();
+    body.SetMass(PlayerMass);
     body.SetGravityScale(0.0f);
     body.SetFreezeRotation(true);
     body.SetContinuousCollision(true);

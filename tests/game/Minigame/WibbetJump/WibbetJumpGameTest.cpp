@@ -296,7 +296,10 @@ TEST(WibbetJumpGame, AJetpackLiftsForTenSeconds) {
     EXPECT_TRUE(run.Player().IsJetpacking());
     EXPECT_NE(run.Command("log").find("log: Jetpack\n"), std::string::npos);
     EXPECT_GT(std::abs(powerUp.GetTransform().GetPosition().y - 3.0f), 5.0f) << "taken out of play";
-    for (int tenth = 0; tenth < 98; ++tenth) {
+    run.PutPlayer({0.0f, 3.0f}, {0.0f, 0.0f});
+    run.Wait(0.3);
+    EXPECT_GT(run.Body().GetVelocity().y, 0.5f) << "it climbs with nothing under it";
+    for (int tenth = 0; tenth < 95; ++tenth) {
         run.PutPlayer({0.0f, 3.0f}, {0.0f, 0.0f}); // kept in the view meanwhile
         run.Wait(0.1);
     }
