@@ -24,9 +24,12 @@ void WibbetJumpSounds::LoadClips() {
     const nlohmann::json& section = table->value(Section, nlohmann::json::object());
     const auto clip = [&app, &section](const char* name) -> engine::AudioClipPtr {
         const auto found = section.find(name);
-        return found != section.end() && found->is_string()
-                   ? app.GetAudio().LoadClip(found->get<std::string>())
-                   : nullptr;
+        if (found == section.end() || !found->is_string()) {
+            app.GetLog().Write(std::string("[WibbetJumpSounds] the sound table has no ") + Section + "." +
+                               name);
+            return nullptr;
+        }
+        return app.GetAudio().LoadClip(found->get<std::string>());
     };
     bounce = clip("bounce");
     spring = clip("spring");

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "game/Minigame/SquishAPomble/SquishAPombleGameController.h"
 #include "game/Minigame/SquishAPomble/SquishAPombleGameMole.h"
@@ -74,6 +75,7 @@ TEST(SquishAPombleGame, WaitsForAPressThenAsksForFourPetsInTwentySeconds) {
     SquishRun run;
     EXPECT_EQ(run.Game().GetMinigameName(), "SquishAPomble");
     EXPECT_EQ(run.Game().GetMinigameID(), -1);
+    EXPECT_FLOAT_EQ(run.Game().worldTransform->GetLocalScale().x, 0.5625f / 0.6f) << "narrowed to fit across";
     EXPECT_FALSE(run.Game().IsRunning());
     EXPECT_EQ(run.Command("active instText"), "true\n");
     EXPECT_EQ(run.Command("active timeLeftText"), "false\n");
