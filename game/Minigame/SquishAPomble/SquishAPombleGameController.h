@@ -50,7 +50,6 @@ public:
     int GetLevel() const { return level; }
     int GetRemainingPombles() const { return remainingPombles; }
     float GetTimeLeft() const { return timeLeft; }
-    float GetTimeToNextMole() const { return timeToNextMole; }
     const std::vector<engine::Handle<SquishAPombleGameMole>>& GetPombles() const { return pombles; }
     const std::vector<engine::Handle<SquishAPombleGameMole>>& GetBaddies() const { return baddies; }
     // The figure a press at that screen point would squish, if any.

@@ -38,7 +38,6 @@ public:
     bool IsActive() const { return position != nullptr; }
     bool IsBaddy() const { return baddy; }
     SquishAPombleGamePosition* GetPosition() const { return position; }
-    float GetTimeActive() const { return timeActive; }
     // How far the figure is out of its hole, 0 (hidden) to 1 (fully up).
     float GetRise() const;
 

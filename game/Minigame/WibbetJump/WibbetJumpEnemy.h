@@ -29,8 +29,6 @@ public:
 
     void SetType(int type);
     void SetCanMove(bool b) { canMove = b; }
-    bool IsCircle() const { return isCircle; }
-    bool CanMove() const { return canMove; }
 
     std::vector<std::string> spriteVariations;
 

@@ -26,11 +26,6 @@ public:
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
     void SetType(const std::string& type);
-    bool IsBouncy() const { return isBouncy; }
-    bool IsMoving() const { return isMoving; }
-    bool IsCloud() const { return isCloud; }
-    float GetMin() const { return min; }
-    float GetMax() const { return max; }
 
     std::vector<std::string> spriteVariations;
     std::string spriteVariationBouncy;

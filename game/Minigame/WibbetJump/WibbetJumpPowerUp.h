@@ -25,7 +25,6 @@ public:
 
     // "jetpack" or "shield"; it circles from where it now stands.
     void SetType(const std::string& s);
-    const std::string& GetType() const { return type; }
 
     std::string spriteVariationJetpack;
     std::string spriteVariationShield;
