@@ -20,6 +20,8 @@
 #include "game/Scenes/SplashScene.h"
 #include "game/Scenes/TowerScene.h"
 #include "game/Scenes/TacoTossScene.h"
+#include "game/Scenes/SquishAPombleScene.h"
+#include "game/Scenes/WibbetJumpScene.h"
 
 namespace game {
 
@@ -39,6 +41,8 @@ void RegisterGame(engine::Application& app) {
     scenes.RegisterScene("scn_minigame_memory", BuildMemoryScene);
     scenes.RegisterScene("scn_minigame_piano", BuildPianoScene);
     scenes.RegisterScene("scn_minigame_taco-toss", BuildTacoTossScene);
+    scenes.RegisterScene("scn_minigame_squish-a-pomble", BuildSquishAPombleScene);
+    scenes.RegisterScene("scn_minigame_wibbet-jump", BuildWibbetJumpScene);
     scenes.RegisterTemplate(SettingsScreenTemplate::Name, SettingsScreenTemplate::Build);
     BestieTemplates::Register(scenes);
     RegisterPombleTemplates(scenes);
