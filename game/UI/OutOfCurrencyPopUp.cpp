@@ -97,6 +97,7 @@ void OutOfCurrencyPopUp::UseCandyButton() {
 
 void OutOfCurrencyPopUp::PayForSleepWithCandy() {
     if (uiManager != nullptr) {
+        uiManager->AdvanceTutorial();
         uiManager->PayWithGemsToGetEnergy();
     }
     Hide();

@@ -30,6 +30,11 @@ public:
     static constexpr int CANDY_TO_ICECREAM_RATE = 50;
     static constexpr const char* Tag = "UIManager";
 
+    // The rooms' indices of pet spots, lights and cameras.
+    static constexpr int Bedroom = 0;
+    static constexpr int KitchenRoom = 1;
+    static constexpr int DiscoRoom = 2;
+    static constexpr int HappyRoom = 3;
     // Room names and their indices (pet spot, light and camera).
     static constexpr const char* SleepScreen = "SleepScreen";
     static constexpr const char* HungerScreen = "HungerScreen";
@@ -57,6 +62,12 @@ public:
     std::vector<std::string> GetOpenPopUpNames() const;
     // The first-run tutorial's step, or -1 once the tutorial is done.
     int GetTutorialStep() const;
+    TutorialManager* GetTutorialManager() const;
+    // A player's action that the running tutorial waits for; nothing once it is done.
+    void AdvanceTutorial();
+    // The tutorial's room moves: the room's background, light and (if asked) the pet at its spot.
+    void MovePombleToRoom(int index, bool movePomble);
+    void SetCurrentActiveScreen(engine::GameObject* screen) { currentActiveScreen = screen; }
 
     // UI groups
     void DisableSecondaryUIStuff();
@@ -69,6 +80,7 @@ public:
     // Characters
     engine::GameObject* InstantiatePomble(int pombleID, bool isLootBox);
     engine::GameObject* SwapPomble(int pombleID, bool addCostume);
+    void InstantiateBestie();
     void SwapBestie(int bestieID);
     void OnSwapDance();
     void Dance();
@@ -167,6 +179,11 @@ public:
     engine::Handle<engine::GameObject> bestieCantPlayPopUp;
     engine::Handle<engine::GameObject> payForSleepPopUp;
     engine::Handle<engine::GameObject> watchAdForSleepPopup;
+    engine::Handle<engine::GameObject> payForSleepPopUpExitButton;
+    engine::Handle<engine::GameObject> playMinigameButton;
+    engine::Handle<engine::GameObject> playminiGameScreenExitButton;
+    engine::Handle<engine::GameObject> dailyChallengeArea;
+    std::string lootBox = "LootBox"; // the template of the new-pet reveal
     engine::Handle<OutOfCurrencyPopUp> outOfConesPopUp;
     engine::Handle<OutOfCurrencyPopUp> outOfConesPayWithCandyPopUp;
     engine::Handle<engine::GameObject> gdprPopUp;
@@ -184,7 +201,6 @@ private:
     void MovePombleToSpot(int index);
     void ShowCurrentLight(int index);
     void WakePomble();
-    void InstantiateBestie();
     void InstantiateBestie(int bestieID);
     void UpdateCounters();
     void DisplayNewLevelPopUp();
