@@ -1,7 +1,16 @@
 #include <benchmark/benchmark.h>
 
+#include <sstream>
+
+#include "app/GameSession.h"
+#include "app/HeadlessDriver.h"
+#include "bench/MinigameBench.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/random/Random.h"
 #include "game/Minigame/Bubbles/BubblesAim.h"
+#include "game/Minigame/Bubbles/BubblesGameBubble.h"
+#include "game/Minigame/Bubbles/BubblesGameController.h"
 #include "game/Minigame/Bubbles/BubblesGrid.h"
 #include "game/Minigame/Bubbles/BubblesGridLayout.h"
 #include "game/Minigame/Bubbles/BubblesShotPath.h"
@@ -85,5 +94,70 @@ void BM_BubblesShotFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BubblesShotFrame);
+
+// Plays as a quick player would: aims for a moment as soon as a bubble is loaded, then shoots,
+// sweeping the aim across the grid from one shot to the next.
+class QuickPlayer {
+public:
+    static constexpr int AimFrames = 12;
+
+    explicit QuickPlayer(game::BubblesGameController& controller)
+        : _controller(controller) {}
+
+    void Feed(engine::Input& input) {
+        const game::BubblesGameBubble* loaded = _controller.currentBubble.Get();
+        if (loaded == nullptr || loaded->HasLaunched() || !_controller.GetGame().CanShoot()) {
+            return;
+        }
+        const glm::vec2 aim{140.0f + static_cast<float>((_shots * 170) % 800), 1300.0f};
+        if (_aimFrame == 0) {
+            input.FeedPointerDown(aim);
+        } else if (_aimFrame < AimFrames) {
+            input.FeedPointerMove(aim);
+        } else {
+            input.FeedPointerUp(aim);
+            ++_shots;
+            _aimFrame = 0;
+            return;
+        }
+        ++_aimFrame;
+    }
+
+    int GetShots() const { return _shots; }
+
+private:
+    game::BubblesGameController& _controller;
+    int _aimFrame = 0;
+    int _shots = 0;
+};
+
+// One frame of the bubble shooter in play, logic and physics, with no drawing: aiming, shots in
+// flight, pops, drops, falling effects and level changes, averaged over whole runs. A run that
+// ends is replayed at once, as a player would.
+void BM_FrameBubbles(benchmark::State& state) {
+    std::ostringstream out;
+    const auto session = bench_support::OpenMinigame(game::BubblesGameController::SceneName, out);
+    engine::Application& app = session->GetApplication();
+    engine::GameObject* object = app.GetSceneManager().FindWithTag(game::MiniGameController::Tag);
+    auto* controller = object != nullptr ? object->GetComponent<game::BubblesGameController>() : nullptr;
+    if (controller == nullptr) {
+        state.SkipWithError("the bubble shooter's scene did not open");
+        return;
+    }
+    app::HeadlessDriver driver(*session, out, out);
+    QuickPlayer player(*controller);
+    int runs = 1;
+    for (auto _ : state) {
+        const engine::GameObject* complete = controller->miniGameCompleteScreen.Get();
+        if (complete != nullptr && complete->IsActiveInHierarchy()) {
+            controller->Restart();
+            ++runs;
+        }
+        driver.RunFrame([&player](engine::Input& input) { player.Feed(input); });
+    }
+    state.counters["shots"] = player.GetShots();
+    state.counters["runs"] = runs;
+}
+BENCHMARK(BM_FrameBubbles);
 
 } // namespace

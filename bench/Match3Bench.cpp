@@ -1,10 +1,16 @@
 #include <benchmark/benchmark.h>
 
 #include <optional>
+#include <sstream>
 #include <utility>
 
+#include "app/HeadlessDriver.h"
+#include "bench/MinigameBench.h"
+#include "engine/core/SceneManager.h"
 #include "engine/random/Random.h"
 #include "game/Minigame/Match3/Match3Board.h"
+#include "game/Minigame/Match3/Match3Controller.h"
+#include "game/Scenes/Match3Scene.h"
 
 namespace {
 
@@ -72,5 +78,48 @@ void BM_Match3CascadeWholeBoard(benchmark::State& state) {
     RunCascades(state, board, {{3, 3}, {3, 4}}, random);
 }
 BENCHMARK(BM_Match3CascadeWholeBoard);
+
+game::Match3Controller* FindController(app::GameSession& session) {
+    engine::GameObject* object =
+        session.GetApplication().GetSceneManager().FindWithTag(game::MiniGameController::Tag);
+    return object != nullptr ? object->GetComponent<game::Match3Controller>() : nullptr;
+}
+
+// Keeps the board busy: a matching swap whenever it is idle, a new run when one ends.
+void KeepPlaying(game::Match3Controller& controller) {
+    const Match3Board& board = controller.GetBoard();
+    if (!controller.IsRunning()) {
+        controller.Restart();
+    } else if (board.GetPhase() == Match3Board::Phase::Idle &&
+               controller.GetUpdatingPositionCounter() == -1) {
+        const std::optional<Swap> swap = FirstMatchingSwap(board);
+        game::Match3Piece* first = swap ? controller.GetPieceAt(swap->first) : nullptr;
+        game::Match3Piece* second = swap ? controller.GetPieceAt(swap->second) : nullptr;
+        if (first != nullptr && second != nullptr) {
+            controller.SwapPieces(*first, *second);
+        }
+    }
+}
+
+// One frame of the match-three scene in play, logic and physics with no drawing: pieces
+// gliding, bursting and refilling, effects fading, the board examined as pieces arrive.
+void BM_FrameMatch3(benchmark::State& state) {
+    std::ostringstream out;
+    const auto session = bench_support::OpenMinigame(game::Match3Scene::Name, out);
+    app::HeadlessDriver driver(*session, out, out);
+    driver.Execute("tap 540 800");
+    game::Match3Controller* controller = FindController(*session);
+    if (controller == nullptr || !controller->IsRunning()) {
+        state.SkipWithError("the match-three run did not start");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        KeepPlaying(*controller);
+        state.ResumeTiming();
+        driver.RunFrame();
+    }
+}
+BENCHMARK(BM_FrameMatch3);
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -15,6 +16,11 @@ public:
     virtual void AuthenticateLocalPlayer() = 0;
     virtual std::string DescribeLocalPlayer() const = 0;
     virtual void ShowLeaderboard(const std::string& leaderboardId) = 0;
+
+    // What shows a leaderboard where the platform has no view of its own: the game's local one.
+    // A platform with its own view keeps to it.
+    using LeaderboardView = std::function<void(const std::string& leaderboardId)>;
+    virtual void SetLocalLeaderboardView(LeaderboardView view) {}
 };
 
 } // namespace engine

@@ -14,6 +14,9 @@ std::string LocalGameServices::DescribeLocalPlayer() const {
 void LocalGameServices::ShowLeaderboard(const std::string& leaderboardId) {
     _shown.push_back(leaderboardId);
     _log.Write("[GameServices] leaderboard " + leaderboardId);
+    if (_view) {
+        _view(leaderboardId);
+    }
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "game/Food/FoodManager.h"
+#include "game/Minigame/MiniGameManager.h"
 #include "game/Misc/AnalyticsManager.h"
 #include "game/Misc/BestieManager.h"
 #include "game/Misc/CostumeManager.h"
@@ -161,6 +162,7 @@ void AppManager::InitialiseManagers() {
     timeManager = self.GetComponent<TimeManager>();
     danceManager = self.GetComponent<DanceManager>();
     danceManager->InitialiseDanceKeys();
+    miniGameManager = self.GetComponent<MiniGameManager>();
 }
 
 PlayerDataManager& AppManager::GetPlayerDataManager() const {
@@ -213,6 +215,10 @@ UISoundsPlayer& AppManager::GetUISoundsPlayer() const {
 
 AdManager& AppManager::GetAdManager() const {
     return *adManager;
+}
+
+MiniGameManager& AppManager::GetMiniGameManager() const {
+    return *miniGameManager;
 }
 
 UIManager* AppManager::GetUIManager() const {

@@ -18,6 +18,7 @@ class FoodManager;
 class LevelManager;
 class LocalisationManager;
 class MeterManager;
+class MiniGameManager;
 class PlayerDataManager;
 class PombleManager;
 class TimeManager;
@@ -56,6 +57,7 @@ public:
     LocalisationManager& GetLocalisationManager() const;
     UISoundsPlayer& GetUISoundsPlayer() const;
     AdManager& GetAdManager() const;
+    MiniGameManager& GetMiniGameManager() const;
     const SleepConfig& GetSleepConfig() const { return sleepConfig; }
     // The home's screen manager while the home scene is loaded, else nullptr.
     UIManager* GetUIManager() const;
@@ -87,6 +89,7 @@ private:
     engine::Handle<LocalisationManager> localisationManager;
     engine::Handle<AdManager> adManager;
     engine::Handle<DanceManager> danceManager;
+    engine::Handle<MiniGameManager> miniGameManager;
     SleepConfig sleepConfig;
     engine::Handle<UIManager> _uiManager;
 };

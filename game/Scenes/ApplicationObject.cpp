@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/Food/FoodManager.h"
+#include "game/Minigame/MiniGameManager.h"
 #include "game/Misc/AnalyticsManager.h"
 #include "game/Misc/AppManager.h"
 #include "game/Misc/BestieManager.h"
@@ -36,6 +37,7 @@ void BuildApplicationObject(engine::SceneManager& scenes) {
     object.AddComponent<AdManager>();
     object.AddComponent<DanceManager>();
     object.AddComponent<CurrencyManager>();
+    object.AddComponent<MiniGameManager>();
 }
 
 } // namespace game

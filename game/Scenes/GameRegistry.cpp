@@ -5,12 +5,17 @@
 #include "game/Characters/BestieTemplates.h"
 #include "game/Characters/PombleTemplates.h"
 #include "game/Scenes/CreditsScene.h"
+#include "game/Scenes/BubblesScene.h"
+#include "game/Scenes/DonutHopScene.h"
+#include "game/Scenes/FlappyScene.h"
 #include "game/Scenes/FoodTemplates.h"
 #include "game/Scenes/GameScreenReaders.h"
 #include "game/Scenes/MasterScene.h"
+#include "game/Scenes/Match3Scene.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Scenes/SettingsScreenTemplate.h"
 #include "game/Scenes/SplashScene.h"
+#include "game/Scenes/TowerScene.h"
 
 namespace game {
 
@@ -22,6 +27,11 @@ void RegisterGame(engine::Application& app) {
     scenes.RegisterScene(SceneNames::Splash, BuildSplashScene);
     scenes.RegisterScene(SceneNames::Master, BuildMasterScene);
     scenes.RegisterScene(SceneNames::Credits, BuildCreditsScene);
+    scenes.RegisterScene("scn_minigame_bubbles", BuildBubblesScene);
+    scenes.RegisterScene(Match3Scene::Name, BuildMatch3Scene);
+    scenes.RegisterScene("scn_minigame_donut-hop", BuildDonutHopScene);
+    scenes.RegisterScene(TowerScene::Name, TowerScene::Build);
+    scenes.RegisterScene(FlappyScene::Name, FlappyScene::Build);
     scenes.RegisterTemplate(SettingsScreenTemplate::Name, SettingsScreenTemplate::Build);
     BestieTemplates::Register(scenes);
     RegisterPombleTemplates(scenes);

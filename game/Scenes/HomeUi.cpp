@@ -14,6 +14,7 @@
 #include "game/Scenes/HomeOffersUi.h"
 #include "game/Scenes/LevelScreenBuilder.h"
 #include "game/Scenes/LevelWheelBuilder.h"
+#include "game/Scenes/MinigameListsUi.h"
 #include "game/Scenes/SettingsScreenTemplate.h"
 #include "game/UI/AgePopUp.h"
 #include "game/UI/GdprPopUp.h"
@@ -183,6 +184,7 @@ void BindHomeUi(engine::SceneManager& scenes, const engine::ScreenBinding& scree
     BindHomeOffers(screen, ui);
     BindLevelScreen(screen, ui);
     BindOnboarding(screen, ui);
+    BindMinigameLists(scenes, screen, ui);
 }
 
 } // namespace game

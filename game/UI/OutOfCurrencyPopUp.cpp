@@ -5,6 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/Minigame/MiniGameController.h"
 #include "game/Misc/AnalyticsManager.h"
 #include "game/Misc/AppManager.h"
 #include "game/Misc/UISoundsPlayer.h"
@@ -30,6 +31,7 @@ void Write(engine::Text* label, int number) {
 void OutOfCurrencyPopUp::Awake() {
     engine::GameObject* home = App().GetSceneManager().FindWithTag(UIManager::Tag);
     uiManager = home != nullptr ? home->GetComponent<UIManager>() : nullptr;
+    gameController = App().GetSceneManager().FindComponent<MiniGameController>();
 }
 
 void OutOfCurrencyPopUp::SetupPayWithCandyInsteadPopUp(int candyAmount, int cones) {
@@ -66,12 +68,20 @@ void OutOfCurrencyPopUp::PlayAd() {
     Hub().GetUISoundsPlayer().ButtonClicked();
     Hide();
     if (uiManager == nullptr) {
+        PlayAdForEnergyInMinigame();
         return;
     }
     App().GetLog().Write("[OutOfCurrencyPopUp] - PlayAd 1");
     AdManager& ads = Hub().GetAdManager();
     ads.AddOnAdWatched(*this, [this](AdManager&, const RewardEventArgs&) { OutOfCurrencyAdWatched(); });
     ads.ShowRewardedAd();
+}
+
+void OutOfCurrencyPopUp::PlayAdForEnergyInMinigame() {
+    App().GetLog().Write("[OutOfCurrencyPopUp] - PlayAd 2");
+    if (gameController != nullptr) {
+        gameController->PlayAdForEnergy();
+    }
 }
 
 void OutOfCurrencyPopUp::OutOfCurrencyAdWatched() {
@@ -91,6 +101,8 @@ void OutOfCurrencyPopUp::OutOfCurrencyAdWatched() {
 void OutOfCurrencyPopUp::UseCandyButton() {
     if (uiManager != nullptr) {
         uiManager->PayWithGemsToGetEnergy();
+    } else if (gameController != nullptr) {
+        gameController->PayWithGemsToGetEnergy();
     }
     Hide();
 }

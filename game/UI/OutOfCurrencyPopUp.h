@@ -9,6 +9,7 @@ class Text;
 
 namespace game {
 
+class MiniGameController;
 class UIManager;
 
 // Every popup that offers a way out when the player cannot pay: short of cones (pay them in candy,
@@ -38,9 +39,11 @@ public:
 
 private:
     void Hide();
+    void PlayAdForEnergyInMinigame();
     void OutOfCurrencyAdWatched();
 
     engine::Handle<UIManager> uiManager;
+    engine::Handle<MiniGameController> gameController;
 };
 
 } // namespace game

@@ -86,15 +86,6 @@ void UIManager::Start() {
     MovePombleToSpot(0);
     InstantiateBestie();
     SwitchMainScreen(Hub().GetMeterManager().IsSleeping() ? SleepScreen : HappyScreen);
-    AskForConsentIfUnanswered();
-}
-
-// A player whose first run came before the consent question is asked once, so that the game's
-// analytics, silent until then, may start.
-void UIManager::AskForConsentIfUnanswered() {
-    if (!App().GetStore().HasKey(Constants::GDPR)) {
-        ShowOnboardingQuestion(gdprPopUp);
-    }
 }
 
 void UIManager::ShowOnboardingQuestion(engine::GameObject* popUp) {
@@ -349,6 +340,12 @@ engine::GameObject* UIManager::OverlayFor(const std::string& screenName) const {
     if (screenName == LevelScreenName) {
         return levelScreen;
     }
+    if (screenName == PlayPombleMiniGameScreen) {
+        return playPombleMinigameScreen;
+    }
+    if (screenName == PlayBestieMiniGameScreen) {
+        return playBestieMinigameScreen;
+    }
     return nullptr;
 }
 
@@ -397,7 +394,7 @@ void UIManager::ClosePopUpUI(bool playSound) {
 void UIManager::DisableSecondaryUIStuff() {
     for (engine::GameObject* object :
          {customizationScreen, discoButton, lampButton, zzz, happyMeterGlow, bestieMeterGlow, hungerMeterGlow,
-          sleepMeterGlow, sleepAdButton, sleepCandyButton}) {
+          sleepMeterGlow, sleepAdButton, sleepCandyButton, playMinigameButton, playBestieMinigameButton}) {
         SetActive(object, false);
     }
     ShowKitchenButtons(false);
@@ -411,6 +408,8 @@ void UIManager::EnableSecondaryUIStuff() {
     SetActive(discoButton, currentMainScreenName == BestieScreen);
     SetActive(bestieMeterGlow, currentMainScreenName == BestieScreen);
     SetActive(happyMeterGlow, currentMainScreenName == HappyScreen);
+    SetActive(playMinigameButton, currentMainScreenName == HappyScreen);
+    SetActive(playBestieMinigameButton, currentMainScreenName == BestieScreen);
     ShowKitchenButtons(currentMainScreenName == HungerScreen);
     for (engine::GameObject* button : roomButtons) {
         SetActive(button, true);

@@ -44,6 +44,8 @@ public:
     static constexpr const char* SettingsScreenName = "SettingsScreen";
     static constexpr const char* FoodShopScreenName = "FoodShopScreen";
     static constexpr const char* LevelScreenName = "LevelScreen";
+    static constexpr const char* PlayPombleMiniGameScreen = "PlayPombleMiniGameScreen";
+    static constexpr const char* PlayBestieMiniGameScreen = "PlayBestieMiniGameScreen";
 
     void Awake() override;
     void Start() override;
@@ -128,6 +130,8 @@ public:
     engine::Handle<engine::GameObject> iceCreamContainerButton;
     engine::Handle<engine::GameObject> levelScreenButton;
     engine::Handle<engine::GameObject> settingsButton;
+    engine::Handle<engine::GameObject> playMinigameButton;
+    engine::Handle<engine::GameObject> playBestieMinigameButton;
     std::vector<engine::Handle<engine::GameObject>> roomButtons;
 
     engine::Handle<engine::GameObject> pomble;
@@ -143,6 +147,8 @@ public:
     engine::Handle<engine::GameObject> levelScreen;
     engine::Handle<LevelUIManager> levelUIManager;
     engine::Handle<engine::GameObject> newLevelPopUP;
+    engine::Handle<engine::GameObject> playPombleMinigameScreen;
+    engine::Handle<engine::GameObject> playBestieMinigameScreen;
 
     engine::Handle<engine::GameObject> wakeUpPopUp;
     engine::Handle<engine::GameObject> pombleCantDanceTiredPopUp;
@@ -206,7 +212,6 @@ private:
     void DisplayNewLevelPopUp();
     void FinishDance();
     bool IsTutorialCompleted() const;
-    void AskForConsentIfUnanswered();
     engine::GameObject* OverlayFor(const std::string& screenName) const;
     void ShowKitchenButtons(bool shown);
 

@@ -41,6 +41,7 @@ public:
     engine::Log& Log() { return App().GetLog(); }
     app::HeadlessDriver& Driver() { return *_driver; }
     const std::filesystem::path& DataDir() const { return _dataDir; }
+    float FrameSeconds() const { return _session->GetFrameSeconds(); }
 
     void RunFrames(long count) { _driver->RunFrames(count); }
     void Wait(double seconds);

@@ -131,20 +131,17 @@ TEST(FirstRunQuestions, ARestartedTutorialAsksAgainAndTheNewAnswerHolds) {
     EXPECT_EQ(Paths(collector), (std::vector<std::string>{"init", R"([{"category":"user")"}));
 }
 
-// A player whose first run came before the question is asked once at a start, in the home.
-TEST(FirstRunQuestions, APlayerPastTheTutorialWithNoAnswerIsAskedOnce) {
-    GameHarness game;
+// The questions belong to the first run: a player past it who never answered is not asked, and
+// the game sends nothing for them.
+TEST(FirstRunQuestions, APlayerPastTheTutorialWithNoAnswerIsNotAskedAndSendsNothing) {
+    AnalyticsCollector collector;
+    GameHarness game(Collected(collector));
     game.Command("store set TutorialCompleted string true");
     game.Restart(60);
     game.Wait(3);
-    EXPECT_EQ(game.Command("screen"), "HappyScreen gdprPopUp\n");
-    EXPECT_EQ(game.Command("active agePopUp"), "false\n");
-    game.Command("click gdprPopUpYes");
-    game.RunFrames(2);
     EXPECT_EQ(game.Command("screen"), "HappyScreen\n");
-    game.Restart(60);
-    game.Wait(3);
-    EXPECT_EQ(game.Command("screen"), "HappyScreen\n");
+    game.Command("quit");
+    EXPECT_TRUE(collector.Requests().empty());
 }
 
 } // namespace

@@ -243,6 +243,49 @@ TEST(BubblesGridTest, NoNewLineWhileTheSecondLowestRowHoldsABubble) {
     EXPECT_EQ(GridToText(grid), PaddedRows(full));
 }
 
+struct NewLineCase {
+    const char* name;
+    Rows grid;
+    bool added;
+    // Rows 1 to 6 afterwards; row 0 is new and random when a line came in.
+    Rows expectedBelowTop;
+};
+
+void PrintTo(const NewLineCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BubblesGridNewLine : public ::testing::TestWithParam<NewLineCase> {};
+
+TEST_P(BubblesGridNewLine, PushesTheRowsDownUnlessTheSecondLowestRowHoldsABubble) {
+    const NewLineCase& c = GetParam();
+    BubblesGrid grid = GridFromText(c.grid);
+    engine::Random random(9);
+    EXPECT_EQ(grid.AddLine(random, 4), c.added);
+    Rows text = GridToText(grid);
+    if (c.added) {
+        EXPECT_EQ(text[0].find_first_not_of("0123"), std::string::npos) << text[0];
+    } else {
+        EXPECT_EQ(text, PaddedRows(c.grid));
+    }
+    text.erase(text.begin());
+    Rows expected = PaddedRows(c.expectedBelowTop);
+    expected.pop_back();
+    EXPECT_EQ(text, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, BubblesGridNewLine,
+                         ::testing::Values(NewLineCase{"AnEmptyGridGetsOneFullRow", {}, true, {}},
+                                           NewLineCase{"WhatTheLowestRowHeldIsLost",
+                                                       {"1", "", "", "", "", "", "222222222"},
+                                                       true,
+                                                       {"1"}},
+                                           NewLineCase{"ABubbleAtTheEndOfTheSecondLowestRowRefusesIt",
+                                                       {"1", "", "", "", "", "........3"},
+                                                       false,
+                                                       {"", "", "", "", "........3"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(BubblesGridTest, ClearingEmptiesEveryCellAndKeepsTheColours) {
     BubblesGrid grid = GridFromText({"12", ".3"});
     EXPECT_EQ(grid.Clear(), (std::vector<BubblesCell>{{0, 0}, {0, 1}, {1, 1}}));
