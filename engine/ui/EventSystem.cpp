@@ -167,6 +167,29 @@ void EventSystem::Press(glm::vec2 position) {
     }
 }
 
+// The nearest handler from the pressed one up that takes a drag starting this way; the pressed
+// one when none does.
+DragHandler* EventSystem::HandOverDrag(DragHandler* pressed, glm::vec2 delta) {
+    DragHandler* handler = pressed;
+    GameObject* owner = _dragObject;
+    while (!handler->TakesDrag(delta)) {
+        const Transform* parent = owner->GetTransform().GetParent();
+        GameObject* above = nullptr;
+        Component* next =
+            parent != nullptr ? FindHandler<DragHandler>(&parent->GetGameObject(), above) : nullptr;
+        if (next == nullptr) {
+            return pressed;
+        }
+        owner = above;
+        handler = dynamic_cast<DragHandler*>(next);
+    }
+    if (handler != pressed) {
+        _dragHandler = dynamic_cast<Component*>(handler);
+        _dragObject = owner;
+    }
+    return handler;
+}
+
 void EventSystem::Move(glm::vec2 position) {
     if (position == _event.position) {
         return;
@@ -192,6 +215,7 @@ void EventSystem::Move(glm::vec2 position) {
             _pressHandler = nullptr;
         }
         _event.delta = position - _event.pressPosition;
+        dragHandler = HandOverDrag(dragHandler, _event.delta);
         dragHandler->OnBeginDrag(_event);
     }
     if (_dragging && _event.delta != glm::vec2(0.0f)) {

@@ -49,6 +49,7 @@ private:
     // The handlers of the press, or nothing once their component is gone.
     PressHandler* PressTarget() const;
     DragHandler* DragTarget() const;
+    DragHandler* HandOverDrag(DragHandler* pressed, glm::vec2 delta);
 
     Application& _app;
     bool _tracking = false;

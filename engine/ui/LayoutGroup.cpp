@@ -44,8 +44,16 @@ void LayoutGroup::RefreshAll() {
     std::stable_sort(groups.begin(), groups.end(), [](const LayoutGroup* a, const LayoutGroup* b) {
         return Depth(a->GetTransform()) < Depth(b->GetTransform());
     });
-    for (LayoutGroup* group : groups) {
-        group->Refresh();
+    // Each pass settles one more level of nested groups that fit their content.
+    constexpr int MaxPasses = 8;
+    for (int pass = 0; pass < MaxPasses; ++pass) {
+        bool arranged = false;
+        for (LayoutGroup* group : groups) {
+            arranged = group->Refresh() || arranged;
+        }
+        if (!arranged) {
+            return;
+        }
     }
 }
 
@@ -70,7 +78,7 @@ std::uint64_t LayoutGroup::ComputeSignature(const std::vector<RectTransform*>& c
     return hash == 0 ? 1 : hash;
 }
 
-void LayoutGroup::Refresh() {
+bool LayoutGroup::Refresh() {
     _children.clear();
     for (const Transform* child : GetTransform().GetChildren()) {
         GameObject& object = child->GetGameObject();
@@ -83,10 +91,11 @@ void LayoutGroup::Refresh() {
     }
     const std::uint64_t signature = ComputeSignature(_children);
     if (signature == _signature) {
-        return;
+        return false;
     }
     Arrange(_children);
     _signature = ComputeSignature(_children);
+    return true;
 }
 
 void LayoutGroup::PlaceChild(RectTransform& child, glm::vec2 topLeft) {

@@ -29,11 +29,12 @@ public:
     // The element grows or shrinks along the layout to fit its children (scroll contents).
     bool fitContent = false;
 
-    // Every enabled layout group, outer groups before the groups inside them.
+    // Every enabled layout group, outer groups before the groups inside them, again while an inner
+    // group that fits its content changed size for the outer ones.
     static void RefreshAll();
     void MarkDirty() { _signature = 0; }
-    // Arranges now if anything changed.
-    void Refresh();
+    // Arranges now if anything changed; whether it did.
+    bool Refresh();
 
     void OnEnable() override;
     void OnDisable() override;

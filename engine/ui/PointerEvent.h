@@ -23,10 +23,14 @@ public:
 };
 
 // A component that the pointer drags (scroll views, pagers). A drag starts once the pointer has
-// moved far enough; the press below then no longer clicks.
+// moved far enough; the press below then no longer clicks. A handler that moves along one axis
+// only leaves a drag that starts along the other to the next handler above it (a vertical list
+// inside a sideways pager).
 class DragHandler {
 public:
     virtual ~DragHandler() = default;
+    // Whether a drag that starts by moving `delta` is this handler's.
+    virtual bool TakesDrag(glm::vec2 delta) const { return true; }
     virtual void OnBeginDrag(const PointerEvent& event) {}
     virtual void OnDrag(const PointerEvent& event) {}
     virtual void OnEndDrag(const PointerEvent& event) {}

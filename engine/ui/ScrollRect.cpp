@@ -76,6 +76,11 @@ void ScrollRect::Update() {
     MoveContent(_velocity * seconds);
 }
 
+bool ScrollRect::TakesDrag(glm::vec2 delta) const {
+    const bool sideways = std::abs(delta.x) > std::abs(delta.y);
+    return sideways ? horizontal : vertical;
+}
+
 void ScrollRect::OnBeginDrag(const PointerEvent&) {
     _dragging = true;
     _velocity = glm::vec2(0.0f);

@@ -33,6 +33,7 @@ public:
     void SetNormalizedPosition(glm::vec2 position);
 
     void Update() override;
+    bool TakesDrag(glm::vec2 delta) const override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;

@@ -7,6 +7,7 @@
 #include "game/Minigame/MiniGameManager.h"
 #include "game/Misc/AnalyticsManager.h"
 #include "game/Misc/BestieManager.h"
+#include "game/Misc/CandyShopManager.h"
 #include "game/Misc/CostumeManager.h"
 #include "game/Misc/DanceManager.h"
 #include "game/Misc/LevelManager.h"
@@ -219,6 +220,10 @@ AdManager& AppManager::GetAdManager() const {
 
 MiniGameManager& AppManager::GetMiniGameManager() const {
     return *miniGameManager;
+}
+
+CandyShopManager& AppManager::GetCandyShopManager() const {
+    return *GetGameObject().GetComponent<CandyShopManager>();
 }
 
 UIManager* AppManager::GetUIManager() const {

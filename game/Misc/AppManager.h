@@ -12,6 +12,7 @@ namespace game {
 class AdManager;
 class AnalyticsManager;
 class BestieManager;
+class CandyShopManager;
 class CostumeManager;
 class DanceManager;
 class FoodManager;
@@ -58,6 +59,7 @@ public:
     UISoundsPlayer& GetUISoundsPlayer() const;
     AdManager& GetAdManager() const;
     MiniGameManager& GetMiniGameManager() const;
+    CandyShopManager& GetCandyShopManager() const;
     const SleepConfig& GetSleepConfig() const { return sleepConfig; }
     // The home's screen manager while the home scene is loaded, else nullptr.
     UIManager* GetUIManager() const;

@@ -32,6 +32,9 @@ public:
         return Besties.FieldOf(id, &BestieConfig::BestieTemplate);
     }
 
+    // The bestie's picture in the shop.
+    static std::string GetBestieSprite(int id) { return "home/besties/icon_" + std::to_string(id); }
+
     int GetEquippedBestie() const;
     bool IsEquipped(int id) const;
     bool IsOwned(int id) const;

@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "game/Misc/AnalyticsManager.h"
 #include "game/Misc/AppManager.h"
 #include "game/Misc/Localisation/LocalisationManager.h"
+#include "game/UI/CustomizationUIManager.h"
+#include "game/UI/UIManager.h"
 #include "game/Utils/Constants.h"
 
 namespace game {
@@ -101,6 +105,9 @@ void CostumeManager::TryToPurchaseCostume(int costumeId) {
     const int candy = store.GetInt(Constants::CANDY);
     if (candy < price) {
         App().GetLog().Write("[CostumeManager] not enough candy for costume " + std::to_string(costumeId));
+        if (UIManager* home = FindUIManager()) {
+            home->ShowOutOfCandyPopUp(true);
+        }
         return;
     }
     PurchaseCostume();
@@ -111,6 +118,15 @@ void CostumeManager::PurchaseCostume() {
     UpdateCostumeKeys(costumeToBePurchased);
     AppManager::instance->GetAnalyticsManager().ReportCostumePurchased(costumeToBePurchased);
     costumeToBePurchased = -1;
+    UIManager* home = FindUIManager();
+    if (CustomizationUIManager* wardrobe = home != nullptr ? home->customizationUIManager.Get() : nullptr) {
+        wardrobe->CelebrateAfterPurchase();
+    }
+}
+
+UIManager* CostumeManager::FindUIManager() const {
+    engine::GameObject* home = App().GetSceneManager().FindWithTag(UIManager::Tag);
+    return home != nullptr ? home->GetComponent<UIManager>() : nullptr;
 }
 
 bool CostumeManager::CheckIfAllCostumesAreOwned() const {

@@ -10,6 +10,8 @@
 
 namespace game {
 
+class UIManager;
+
 // The pet's costumes: names, candy prices, which model each pet wears, the ownership keys, and
 // buying a costume with candy.
 class CostumeManager final : public engine::Component {
@@ -37,6 +39,7 @@ public:
 
 private:
     void UpdateCostumeKeys(int costumeId);
+    UIManager* FindUIManager() const;
 
     Catalogue<CostumeConfig> costumes;
     std::map<int, std::string> names;

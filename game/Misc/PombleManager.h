@@ -36,6 +36,8 @@ public:
     const std::string& GetPombleTemplate(int id) const {
         return Pombles.FieldOf(id, &PombleConfig::PombleTemplate);
     }
+    // The pet's picture: the shop's tiles, the level screen, the home's shop button.
+    static std::string GetPombleSprite(int id) { return "home/pets/icon_" + std::to_string(id); }
     const std::vector<int>& GetCompatibleCostumes(int id) const {
         return Pombles.FieldOf(id, &PombleConfig::CompatibleCostumes);
     }

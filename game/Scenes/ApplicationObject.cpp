@@ -6,6 +6,7 @@
 #include "game/Misc/AnalyticsManager.h"
 #include "game/Misc/AppManager.h"
 #include "game/Misc/BestieManager.h"
+#include "game/Misc/CandyShopManager.h"
 #include "game/Misc/CostumeManager.h"
 #include "game/Misc/DanceManager.h"
 #include "game/Misc/LevelManager.h"
@@ -38,6 +39,7 @@ void BuildApplicationObject(engine::SceneManager& scenes) {
     object.AddComponent<DanceManager>();
     object.AddComponent<CurrencyManager>();
     object.AddComponent<MiniGameManager>();
+    object.AddComponent<CandyShopManager>();
 }
 
 } // namespace game

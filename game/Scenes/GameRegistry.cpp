@@ -10,8 +10,11 @@
 #include "game/Scenes/FlappyScene.h"
 #include "game/Scenes/FoodTemplates.h"
 #include "game/Scenes/GameScreenReaders.h"
+#include "game/Scenes/LootBoxTemplate.h"
 #include "game/Scenes/MasterScene.h"
 #include "game/Scenes/Match3Scene.h"
+#include "game/Scenes/MemoryScene.h"
+#include "game/Scenes/PianoScene.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Scenes/SettingsScreenTemplate.h"
 #include "game/Scenes/SplashScene.h"
@@ -32,10 +35,13 @@ void RegisterGame(engine::Application& app) {
     scenes.RegisterScene("scn_minigame_donut-hop", BuildDonutHopScene);
     scenes.RegisterScene(TowerScene::Name, TowerScene::Build);
     scenes.RegisterScene(FlappyScene::Name, FlappyScene::Build);
+    scenes.RegisterScene("scn_minigame_memory", BuildMemoryScene);
+    scenes.RegisterScene("scn_minigame_piano", BuildPianoScene);
     scenes.RegisterTemplate(SettingsScreenTemplate::Name, SettingsScreenTemplate::Build);
     BestieTemplates::Register(scenes);
     RegisterPombleTemplates(scenes);
     RegisterFoodTemplates(scenes);
+    LootBoxTemplate::Register(scenes);
 }
 
 } // namespace game

@@ -18,6 +18,8 @@
 #include "game/Scenes/SettingsScreenTemplate.h"
 #include "game/UI/AgePopUp.h"
 #include "game/UI/GdprPopUp.h"
+#include "game/Scenes/ShopUi.h"
+#include "game/Scenes/WardrobeUi.h"
 #include "game/UI/PombleCantDanceHungry.h"
 #include "game/UI/PombleCantDanceTired.h"
 #include "game/UI/SleepMeter.h"
@@ -185,6 +187,8 @@ void BindHomeUi(engine::SceneManager& scenes, const engine::ScreenBinding& scree
     BindLevelScreen(screen, ui);
     BindOnboarding(screen, ui);
     BindMinigameLists(scenes, screen, ui);
+    BindShopUi(screen, ui);
+    BindWardrobeUi(screen, ui);
 }
 
 } // namespace game

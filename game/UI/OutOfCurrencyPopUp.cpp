@@ -56,6 +56,7 @@ void OutOfCurrencyPopUp::ExitPopup() {
 void OutOfCurrencyPopUp::GoToShopPressed() {
     if (uiManager != nullptr) {
         uiManager->SwitchAdditionalScreen(CandyShopScreen);
+        uiManager->CloseShopItemPopUp();
     }
 }
 

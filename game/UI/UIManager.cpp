@@ -9,14 +9,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SwipePager.h"
 #include "engine/ui/Text.h"
 #include "game/Characters/Bestie.h"
 #include "game/Characters/PombleWibbet.h"
 #include "game/Misc/AnalyticsManager.h"
 #include "game/Misc/AppManager.h"
 #include "game/Misc/BestieManager.h"
+#include "game/Misc/CostumeManager.h"
 #include "game/Misc/DanceManager.h"
 #include "game/Misc/LevelManager.h"
+#include "game/Misc/LootBox.h"
 #include "game/Misc/MeterManager.h"
 #include "game/Misc/PlayerDataManager.h"
 #include "game/Misc/PombleManager.h"
@@ -25,6 +29,8 @@
 #include "game/Scenes/SceneNames.h"
 #include "game/UI/BackgroundManager.h"
 #include "game/UI/LevelUIManager.h"
+#include "game/UI/CustomizationUIManager.h"
+#include "game/UI/NewPombleShopUI.h"
 #include "game/UI/OutOfConesRequester.h"
 #include "game/UI/OutOfCurrencyPopUp.h"
 #include "game/UI/SleepMeter.h"
@@ -68,6 +74,9 @@ void UIManager::Awake() {
         pet->SetCostume(store.GetInt(Constants::EQUIPPED_COSTUME));
     }
     App().GetLog().Write("awake uimanager");
+    if (NewPombleShopUI* shop = GetPombleShopUI()) {
+        shop->CreateAllShops();
+    }
     Hub().SetUIManager(this);
 }
 
@@ -86,6 +95,8 @@ void UIManager::Start() {
     MovePombleToSpot(0);
     InstantiateBestie();
     SwitchMainScreen(Hub().GetMeterManager().IsSleeping() ? SleepScreen : HappyScreen);
+    ShowCollectionTip();
+    UpdatePombleShopButton();
 }
 
 void UIManager::ShowOnboardingQuestion(engine::GameObject* popUp) {
@@ -157,16 +168,25 @@ void UIManager::UpdateCounters() {
 // fly to the counters, which show the new balances only then.
 void UIManager::DisplayNewLevelPopUp() {
     AdvanceTutorial();
+    LevelManager& levels = Hub().GetLevelManager();
     if (levelScreen == nullptr || levelUIManager == nullptr) {
-        Hub().GetLevelManager().delayUpdatingCandyIceCream = false;
-        return;
+        levels.delayUpdatingCandyIceCream = false;
+    } else {
+        SetActive(currentActiveScreen, false);
+        DisableMetersAndPombleShop();
+        currentActiveScreen = levelScreen;
+        levelUIManager->NewLevelTransition();
+        SetActive(levelScreen, true);
+        currentAdditionalScreenName = LevelScreenName;
     }
-    SetActive(currentActiveScreen, false);
-    DisableMetersAndPombleShop();
-    currentActiveScreen = levelScreen;
-    levelUIManager->NewLevelTransition();
-    SetActive(levelScreen, true);
-    currentAdditionalScreenName = LevelScreenName;
+    const LevelManager::UnlockTriple& unlocks = levels.GetUnlockArray(levels.GetCurrentPlayerLevel());
+    NewPombleShopUI* shop = GetPombleShopUI();
+    if (shop != nullptr && unlocks[1] != -1) {
+        shop->UpdateBestieLockedItem(unlocks[1]);
+    }
+    if (shop != nullptr && unlocks[0] != -1) {
+        shop->UpdatePombleLockedItem(unlocks[0]);
+    }
 }
 
 void UIManager::DisplayLevelPopUp(int level) {
@@ -286,12 +306,18 @@ void UIManager::SnapPombleToDefault() {
 }
 
 void UIManager::MovePombleToSpot(int index) {
-    if (pomble == nullptr || index < 0 || index >= static_cast<int>(pomblePositions.size())) {
+    if (pomble != nullptr) {
+        MoveToSpot(*pomble, index);
+    }
+}
+
+void UIManager::MoveToSpot(engine::GameObject& object, int index) const {
+    if (index < 0 || index >= static_cast<int>(pomblePositions.size())) {
         return;
     }
     const engine::Transform& spot = pomblePositions[index]->GetTransform();
-    pomble->GetTransform().SetPosition(spot.GetPosition());
-    pomble->GetTransform().SetRotation(spot.GetRotation());
+    object.GetTransform().SetPosition(spot.GetPosition());
+    object.GetTransform().SetRotation(spot.GetRotation());
 }
 
 void UIManager::ShowCurrentLight(int index) {
@@ -313,8 +339,11 @@ void UIManager::SwitchAdditionalScreen(const std::string& screenName) {
     log.Write("ScreenName: " + screenName);
     log.Write("lastScreenName: " + currentAdditionalScreenName);
     engine::GameObject* overlay = OverlayFor(screenName);
-    const bool refusedInTutorial = screenName == LevelScreenName && !IsTutorialCompleted();
-    if (overlay == nullptr || screenName == currentAdditionalScreenName || refusedInTutorial) {
+    // The shop and the level road wait for the tutorial to be done.
+    const bool refusedInTutorial =
+        screenName == CandyShopScreenName || screenName == PombleShopScreenName || screenName == LevelScreenName;
+    if (overlay == nullptr || screenName == currentAdditionalScreenName ||
+        (refusedInTutorial && !IsTutorialCompleted())) {
         return;
     }
     Sounds().PopUpOpened();
@@ -322,12 +351,19 @@ void UIManager::SwitchAdditionalScreen(const std::string& screenName) {
     SetActive(currentActiveScreen, false);
     DisableMetersAndPombleShop();
     DisableSecondaryUIStuff();
+    if (screenName == CandyShopScreenName) {
+        SetActive(outOfCandyPopUp, false);
+    }
     SetActive(overlay, true);
     if (screenName == LevelScreenName && levelUIManager != nullptr) {
         levelUIManager->InitialseLeveLScreen();
     }
     currentActiveScreen = overlay;
     currentAdditionalScreenName = screenName;
+    if (const int page = ShopPageOf(screenName); page >= 0) {
+        switchToShopPage = page;
+        StartRoutine(TurnShopPageAtEndOfFrame());
+    }
 }
 
 engine::GameObject* UIManager::OverlayFor(const std::string& screenName) const {
@@ -345,6 +381,9 @@ engine::GameObject* UIManager::OverlayFor(const std::string& screenName) const {
     }
     if (screenName == PlayBestieMiniGameScreen) {
         return playBestieMinigameScreen;
+    }
+    if (ShopPageOf(screenName) >= 0) {
+        return pombleShopScreen;
     }
     return nullptr;
 }
@@ -394,7 +433,8 @@ void UIManager::ClosePopUpUI(bool playSound) {
 void UIManager::DisableSecondaryUIStuff() {
     for (engine::GameObject* object :
          {customizationScreen, discoButton, lampButton, zzz, happyMeterGlow, bestieMeterGlow, hungerMeterGlow,
-          sleepMeterGlow, sleepAdButton, sleepCandyButton, playMinigameButton, playBestieMinigameButton}) {
+          sleepMeterGlow, sleepAdButton, sleepCandyButton, playMinigameButton, playBestieMinigameButton,
+          faderShopDropdown}) {
         SetActive(object, false);
     }
     ShowKitchenButtons(false);
@@ -418,13 +458,15 @@ void UIManager::EnableSecondaryUIStuff() {
 }
 
 void UIManager::DisableMetersAndPombleShop() {
-    for (engine::GameObject* gauge : {happyMeter, bestieMeter, hungerMeter, sleepMeter, gaugesBacking}) {
+    for (engine::GameObject* gauge :
+         {happyMeter, bestieMeter, hungerMeter, sleepMeter, gaugesBacking, pombleShopButton}) {
         SetActive(gauge, false);
     }
 }
 
 void UIManager::EnableMetersAndPombleShop() {
-    for (engine::GameObject* gauge : {happyMeter, bestieMeter, hungerMeter, sleepMeter, gaugesBacking}) {
+    for (engine::GameObject* gauge :
+         {happyMeter, bestieMeter, hungerMeter, sleepMeter, gaugesBacking, pombleShopButton}) {
         SetActive(gauge, true);
     }
     for (engine::GameObject* counter : {candyContainerButton, iceCreamContainerButton, levelScreenButton}) {
@@ -465,6 +507,7 @@ engine::GameObject* UIManager::InstantiatePomble(int pombleID, bool isLootBox) {
         SetActive(meterPanel, true);
         SetActive(topPanel, true);
     }
+    UpdatePombleShopButton();
     return pomble;
 }
 
@@ -484,6 +527,7 @@ engine::GameObject* UIManager::SwapPomble(int pombleID, bool addCostume) {
     if (bestie != nullptr) {
         bestie->GetComponent<Bestie>()->ReturnToIdle();
     }
+    UpdatePombleShopButton();
     return pomble;
 }
 
@@ -730,11 +774,171 @@ void UIManager::OutOfConesButPayWithCandyPressed() {
     if (OutOfCurrencyPopUp* popUp = outOfConesPayWithCandyPopUp) {
         popUp->GetGameObject().SetActive(false);
     }
+    CloseShopItemPopUp();
 }
 
 void UIManager::ExitBestieCantPlayPopUp() {
     Sounds().PopUpClosed();
     SetActive(bestieCantPlayPopUp, false);
+}
+
+void UIManager::ShowVideoForGiftPopUp(bool show) {
+    SetActive(watchAdAndGetGiftPopUp, show);
+}
+
+void UIManager::OnGiftGiven() {
+    SetActive(onGiftGivenPopUp, true);
+    engine::Store& store = App().GetStore();
+    if (store.HasKey(Constants::CANDY)) {
+        store.SetInt(Constants::CANDY, store.GetInt(Constants::CANDY) + 1);
+    }
+}
+
+void UIManager::ExitOnGiftGivenPopUp() {
+    SetActive(onGiftGivenPopUp, false);
+    Sounds().PopUpClosed();
+}
+
+// Shops
+
+namespace {
+
+constexpr std::array<const char*, 4> ShopPages{
+    UIManager::CandyShopScreenName, UIManager::PombleShopScreenName, UIManager::BestieShopScreenName,
+    UIManager::DanceShopScreenName};
+
+} // namespace
+
+int UIManager::ShopPageOf(std::string_view screenName) {
+    const auto found = std::find(ShopPages.begin(), ShopPages.end(), screenName);
+    return found != ShopPages.end() ? static_cast<int>(found - ShopPages.begin()) : -1;
+}
+
+NewPombleShopUI* UIManager::GetPombleShopUI() const {
+    return pombleShopUI;
+}
+
+// The shop screen is shown first; its pager turns once the frame is done.
+engine::Routine UIManager::TurnShopPageAtEndOfFrame() {
+    co_await engine::EndOfFrame{};
+    if (switchToShopPage >= 0) {
+        GoToShopPage(switchToShopPage);
+        switchToShopPage = -1;
+    }
+}
+
+void UIManager::GoToShopPage(int pageNumber) {
+    if (shopPager != nullptr) {
+        shopPager->GoToPage(pageNumber, true);
+    }
+}
+
+// A swipe turns the page the home names as its open overlay.
+void UIManager::OnShopPageChanged(int pageNumber) {
+    if (ShopPageOf(currentAdditionalScreenName) >= 0 && pageNumber >= 0 &&
+        pageNumber < static_cast<int>(ShopPages.size())) {
+        currentAdditionalScreenName = ShopPages[static_cast<std::size_t>(pageNumber)];
+    }
+}
+
+void UIManager::CloseShopItemPopUp() {
+    NewPombleShopUI* shop = GetPombleShopUI();
+    if (shop != nullptr && shop->IsItemSelectionPopupOpen()) {
+        shop->CloseItemSelectionPopup();
+    }
+}
+
+void UIManager::ShopDropdownButtonPressed(bool makeSFX) {
+    const bool open = faderShopDropdown != nullptr && faderShopDropdown->IsActiveSelf();
+    if (open && makeSFX) {
+        Sounds().PopUpClosed();
+    } else if (!open) {
+        Sounds().ButtonClicked();
+    }
+    SetActive(faderShopDropdown, !open);
+}
+
+void UIManager::SwitchToPombleShopItem(int) {
+    SwitchAdditionalScreen(PombleShopScreenName);
+}
+
+void UIManager::SwitchToBestieShopItem(int) {
+    SwitchAdditionalScreen(BestieShopScreenName);
+}
+
+void UIManager::SwicthToDanceShop() {
+    SwitchAdditionalScreen(DanceShopScreenName);
+}
+
+void UIManager::NewPombleLootBox(int id) {
+    if (pomble != nullptr) {
+        App().GetSceneManager().Destroy(*pomble);
+        pomble = nullptr;
+        pombleWibbet = nullptr;
+    }
+    SwitchMainScreen(HappyScreen);
+    engine::GameObject* box = App().GetSceneManager().Instantiate(lootBox);
+    if (LootBox* reveal = box != nullptr ? box->GetComponent<LootBox>() : nullptr) {
+        reveal->SetPombleID(id);
+        MoveToSpot(*box, currentPomblePosition);
+    }
+    SetActive(meterPanel, false);
+    SetActive(topPanel, false);
+}
+
+void UIManager::ClosePombleTipScreen() {
+    SetActive(pombleTipScreen, false);
+    SwitchAdditionalScreen(PombleShopScreenName);
+}
+
+void UIManager::UpdatePombleShopButton() {
+    if (pombleShopIcon != nullptr) {
+        pombleShopIcon->sprite = PombleManager::GetPombleSprite(Hub().GetPombleManager().GetEquippedPomble());
+    }
+}
+
+void UIManager::SwitchToCustomizationShopItem(int costumeID) {
+    if (PombleWibbet* pet = GetPombleWibbet()) {
+        pet->SetInvisible(false);
+    }
+    DisableSecondaryUIStuff();
+    ShowRoom(CustomizationScreen, 4);
+    WakePomble();
+    SetActive(currentActiveScreen, false);
+    SetActive(customizationScreen, true);
+    currentActiveScreen = customizationScreen;
+    currentMainScreenName = CustomizationScreen;
+    if (CustomizationUIManager* wardrobe = customizationUIManager) {
+        wardrobe->GoToSpecificCostume(costumeID);
+    }
+}
+
+// Past level 2, one start in two may point the player to a collection not yet complete, each
+// tip once a run.
+void UIManager::ShowCollectionTip() {
+    const LevelManager& levels = Hub().GetLevelManager();
+    engine::Random& random = App().GetRandom();
+    if (levels.GetCurrentPlayerLevel() <= 2 || levels.updateLevel || random.Range(0, 4) < 2) {
+        return;
+    }
+    engine::Log& log = App().GetLog();
+    const int tip = random.Range(0, 4);
+    if (tip == 1 && !AppManager::hasShownPombleTipScreen &&
+        !Hub().GetPombleManager().CheckIfAllPomblesAreOwned()) {
+        log.Write("Show PombleTipScreen");
+        AppManager::hasShownPombleTipScreen = true;
+        SetActive(pombleTipScreen, true);
+    } else if (tip == 2 && !AppManager::hasShownCostumeTipScreen &&
+               !Hub().GetCostumeManager().CheckIfAllCostumesAreOwned()) {
+        log.Write("Show CostumeTipScreen");
+        AppManager::hasShownCostumeTipScreen = true;
+        SetActive(costumeTipScreen, true);
+    } else if (tip == 3 && !AppManager::hasShownDanceTipScreen &&
+               !Hub().GetDanceManager().CheckIfAllDancesAreOwned()) {
+        log.Write("Show DanceTipScreen");
+        AppManager::hasShownDanceTipScreen = true;
+        SetActive(danceTipScreen, true);
+    }
 }
 
 } // namespace game

@@ -6,9 +6,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/time/Routine.h"
 
 namespace engine {
 class GameObject;
+class Image;
+class SwipePager;
 class Text;
 } // namespace engine
 
@@ -16,6 +19,9 @@ namespace game {
 
 class BackgroundManager;
 class LevelUIManager;
+class ConfirmPurchasePopUp;
+class CustomizationUIManager;
+class NewPombleShopUI;
 class OutOfConesRequester;
 class OutOfCurrencyPopUp;
 class PombleWibbet;
@@ -46,6 +52,11 @@ public:
     static constexpr const char* LevelScreenName = "LevelScreen";
     static constexpr const char* PlayPombleMiniGameScreen = "PlayPombleMiniGameScreen";
     static constexpr const char* PlayBestieMiniGameScreen = "PlayBestieMiniGameScreen";
+    // The shop's pages, in page order.
+    static constexpr const char* CandyShopScreenName = "CandyShopScreen";
+    static constexpr const char* PombleShopScreenName = "PombleShopScreen";
+    static constexpr const char* BestieShopScreenName = "BestieShopScreen";
+    static constexpr const char* DanceShopScreenName = "DanceShopScreen";
 
     void Awake() override;
     void Start() override;
@@ -100,6 +111,22 @@ public:
     void ActivateSpeechBubble(const std::string& bubbleType, const std::string& text, bool forceCenter);
     void DeactivateSpeechBubble();
 
+    // Shops: the character shop's pages and its shortcuts, the new-pet reveal.
+    static int ShopPageOf(std::string_view screenName);
+    void GoToShopPage(int pageNumber);
+    void OnShopPageChanged(int pageNumber);
+    void ShopDropdownButtonPressed(bool makeSFX);
+    void SwitchToPombleShopItem(int id);
+    void SwitchToBestieShopItem(int id);
+    void SwicthToDanceShop();
+    void NewPombleLootBox(int id);
+    void UpdatePombleShopButton();
+    void ClosePombleTipScreen();
+    void SwitchToCustomizationShopItem(int costumeID);
+    NewPombleShopUI* GetPombleShopUI() const;
+    // Closes the character shop's item popup when it is open, as a purchase finished elsewhere does.
+    void CloseShopItemPopUp();
+
     // Gates and currency prompts: leaving for a minigame takes energy (the pet's happiness for the
     // bestie's games), a tired pet is offered energy for an advertisement or candy, and a purchase
     // short of cones may be finished with candy.
@@ -119,6 +146,9 @@ public:
     void ShowOutOfConesPayWithCandyPopUp(int candyAmount, int missingCones);
     void OutOfConesButPayWithCandyPressed();
     void ExitBestieCantPlayPopUp();
+    void ShowVideoForGiftPopUp(bool show);
+    void OnGiftGiven();
+    void ExitOnGiftGivenPopUp();
 
     // Scene references, set by the scene builder.
     engine::Handle<BackgroundManager> backgroundManager;
@@ -194,6 +224,8 @@ public:
     engine::Handle<OutOfCurrencyPopUp> outOfConesPayWithCandyPopUp;
     engine::Handle<engine::GameObject> gdprPopUp;
     engine::Handle<engine::GameObject> agePopUp;
+    engine::Handle<engine::GameObject> watchAdAndGetGiftPopUp;
+    engine::Handle<engine::GameObject> onGiftGivenPopUp;
 
     // The kitchen's food: the plates' counts and shop buttons, the food shop and its button.
     engine::Handle<engine::GameObject> platesText;
@@ -201,10 +233,27 @@ public:
     engine::Handle<engine::GameObject> foodShopButton;
     engine::Handle<engine::GameObject> foodShopScreen;
 
+    // The shops: the screen with its pager and its character grids, the buttons that open it.
+    engine::Handle<engine::GameObject> pombleShopButton;
+    engine::Handle<engine::Image> pombleShopIcon;
+    engine::Handle<engine::GameObject> candyShopButton;
+    engine::Handle<engine::GameObject> giftButton;
+    engine::Handle<engine::GameObject> faderShopDropdown;
+    engine::Handle<engine::GameObject> pombleShopScreen;
+    engine::Handle<engine::SwipePager> shopPager;
+    engine::Handle<NewPombleShopUI> pombleShopUI;
+    std::string lootBox = "LootBox"; // the template of the new-pet reveal
+    engine::Handle<engine::GameObject> pombleTipScreen;
+    engine::Handle<engine::GameObject> costumeTipScreen;
+    engine::Handle<engine::GameObject> danceTipScreen;
+    engine::Handle<CustomizationUIManager> customizationUIManager;
+    engine::Handle<ConfirmPurchasePopUp> confirmPurchasePopUp;
+
 private:
     void ShowRoom(const std::string& screenName, int index);
     void SnapPombleToDefault();
     void MovePombleToSpot(int index);
+    void MoveToSpot(engine::GameObject& object, int index) const;
     void ShowCurrentLight(int index);
     void WakePomble();
     void InstantiateBestie(int bestieID);
@@ -232,6 +281,10 @@ private:
     engine::Handle<OutOfConesRequester> outOfConesRef;
     int conesPrice = 0;
     int amountOfCandiesToUse = 0;
+
+    engine::Routine TurnShopPageAtEndOfFrame();
+    void ShowCollectionTip();
+    int switchToShopPage = -1;
 };
 
 } // namespace game

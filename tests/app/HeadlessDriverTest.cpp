@@ -116,10 +116,11 @@ TEST(HeadlessDriver, BackClosesTheSettingsAndTheButtonsComeBack) {
     const DriverRun run =
         RunScript(dir, "wait 3\nclick SettingsButton\nbuttons\nback\nscreen\nbuttons\nback\nscreen\n", "");
     EXPECT_EQ(run.exitCode, 0);
-    // The play room offers its minigame list: the bubble shooter is there.
+    // The play room offers its minigame list and the shops.
     const std::string roomButtons =
         "BestieScreenButton\nCustomizationScreenButton\nHappyScreenButton\n"
-        "HungerScreenButton\nSettingsButton\nSleepScreenButton\nlevelScreenButton\nplayMinigameButton\n";
+        "HungerScreenButton\nSettingsButton\nShopDropdownButton\nSleepScreenButton\n"
+        "levelScreenButton\nplayMinigameButton\npombleShopButton\n";
     EXPECT_EQ(run.out,
               "ok\nSettingsCloseButton\ncreditsButton\nHappyScreen\n" + roomButtons + "HappyScreen\n");
 }

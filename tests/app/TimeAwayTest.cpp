@@ -27,7 +27,7 @@ std::string StoreADayLater(const std::string& day, const std::string& nextDay) {
     std::string kept;
     for (std::string line; std::getline(lines, line);) {
         if (!line.starts_with("lastPlayDate=") && !line.starts_with("lastTimePlayed=") &&
-            !line.starts_with("firstTimePlayed=")) {
+            !line.starts_with("firstTimePlayed=") && !line.starts_with("DailyPrize_startTime=")) {
             kept += line + "\n";
         }
     }

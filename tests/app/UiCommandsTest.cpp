@@ -111,7 +111,8 @@ TEST(UiCommandsTest, ButtonsListsWhatAClickCanReachNow) {
     HomeHarness game({"store set SleepMeter int 10"});
     EXPECT_EQ(game.Command("buttons"),
               "BestieScreenButton\nCustomizationScreenButton\nHappyScreenButton\n"
-              "HungerScreenButton\nSettingsButton\nSleepScreenButton\nlevelScreenButton\nplayMinigameButton\n");
+              "HungerScreenButton\nSettingsButton\nShopDropdownButton\nSleepScreenButton\n"
+              "levelScreenButton\nplayMinigameButton\npombleShopButton\n");
     game.Command("click BestieScreenButton");
     game.Command("click discoButton");
     // The room buttons are still shown, but under the popup's dimmer.

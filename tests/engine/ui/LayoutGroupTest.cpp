@@ -78,3 +78,29 @@ TEST(LayoutGroupTest, AnUnchangedLayoutLeavesMovedChildrenAlone) {
 }
 
 } // namespace
+
+namespace {
+
+// A column of grids that fit their content: one refresh stacks the grids at their fitted heights.
+TEST(LayoutGroupTest, OneRefreshSettlesGroupsThatFitInsideAColumn) {
+    UiTestScene ui;
+    engine::RectTransform& column = ui.Element("Column", {0, 0, 400, 1000});
+    column.GetGameObject().AddComponent<engine::VerticalLayoutGroup>();
+    std::vector<engine::RectTransform*> grids;
+    for (int i = 0; i < 2; ++i) {
+        engine::RectTransform& grid =
+            ui.Element("Grid" + std::to_string(i), {0, 0, 400, 10}, &column.GetTransform());
+        auto& cells = grid.GetGameObject().AddComponent<engine::GridLayoutGroup>();
+        cells.cellSize = {100, 100};
+        cells.columns = 2;
+        cells.fitContent = true;
+        AddChildren(ui, grid, {{1, 1}, {1, 1}, {1, 1}});
+        grids.push_back(&grid);
+    }
+    engine::LayoutGroup::RefreshAll();
+    EXPECT_EQ(grids[0]->GetScreenRect(), engine::Rect(0, 800, 400, 200));
+    EXPECT_EQ(grids[1]->GetScreenRect(), engine::Rect(0, 600, 400, 200))
+        << "below the first grid's fitted height";
+}
+
+} // namespace

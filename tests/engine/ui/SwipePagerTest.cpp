@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/SwipePager.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -107,6 +108,30 @@ TEST_F(SwipePagerTest, APageWhoseToggleWasDestroyedStillTurns) {
     Settle();
     EXPECT_EQ(pager->GetCurrentPage(), 1);
     EXPECT_FLOAT_EQ(ContentX(), -PageWidth);
+}
+
+// A list that scrolls up and down on the first page: a sideways drag on it still turns the page,
+// an upward one scrolls the list and leaves the page where it is.
+TEST_F(SwipePagerTest, AVerticalListOnAPageLeavesSidewaysDragsToThePager) {
+    engine::Transform& page = *pager->content->GetTransform().GetChild(0);
+    engine::RectTransform& view = ui.Element("ListView", {0, 0, PageWidth, 800}, &page);
+    view.GetGameObject().AddComponent<engine::Image>();
+    engine::RectTransform& list = ui.Element("List", {}, &view.GetTransform());
+    list.Place({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 2000});
+    auto& scroll = view.GetGameObject().AddComponent<engine::ScrollRect>();
+    scroll.content = &list;
+    scroll.inertia = false;
+    ui.Frame();
+
+    ui.Drag({400, 900}, {400, 1100});
+    Settle();
+    EXPECT_EQ(pager->GetCurrentPage(), 0);
+    EXPECT_FLOAT_EQ(list.GetAnchoredPosition().y, 200.0f);
+
+    ui.Drag({400, 900}, {150, 920});
+    Settle();
+    EXPECT_EQ(pager->GetCurrentPage(), 1);
+    EXPECT_FLOAT_EQ(list.GetAnchoredPosition().y, 200.0f) << "the list kept its place";
 }
 
 } // namespace

@@ -133,7 +133,13 @@ protected:
         return pitches;
     }
 
-    MinigameHarness harness{StoreSetup};
+    // A seed whose run passes a level and earns cones (the home's own draws come before it).
+    static MinigameHarness::Options Seeded() {
+        MinigameHarness::Options options;
+        options.seed = 3;
+        return options;
+    }
+    MinigameHarness harness{StoreSetup, Seeded()};
     BubblesGameController* controller = nullptr;
 };
 

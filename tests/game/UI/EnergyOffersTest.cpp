@@ -142,7 +142,7 @@ TEST(EnergyOffers, ThreeCandyBuyFiftyEnergyAndTooLittleCandyOpensTheOutOfCandyPo
     EXPECT_EQ(game.Store().GetInt("Candy"), 2);
     EXPECT_EQ(game.Screen(), "SleepScreen outOfCandyPopUp\n");
     game.Command("click outOfCandyPopUpShop");
-    EXPECT_EQ(game.Screen(), "SleepScreen\n");
+    EXPECT_EQ(game.Screen(), "SleepScreen CandyShopScreen\n") << "the shop button opens the candy page";
 }
 
 struct PopUpCase {

@@ -43,9 +43,11 @@ TEST(UIManager, RoomButtonsMoveThePetAndItsCamera) {
     } rooms[] = {
         {"HungerScreenButton", "HungerScreen", "KitchenCamera", true},
         {"BestieScreenButton", "BestieScreen", "DiscoRoomCamera", true},
-        {"CustomizationScreenButton", "CustomizationScreen", "WardrobeCamera", false},
         {"SleepScreenButton", "SleepScreen", "BedroomCamera", true},
         {"HappyScreenButton", "HappyScreen", "PlayRoomCamera", true},
+        // The wardrobe covers the room bar; its own exit leads back to the play room.
+        {"CustomizationScreenButton", "CustomizationScreen", "WardrobeCamera", false},
+        {"WardrobeExitButton", "HappyScreen", "PlayRoomCamera", true},
     };
     for (const auto& room : rooms) {
         EXPECT_EQ(game.Command(std::string("click ") + room.button), "ok\n");
@@ -136,18 +138,17 @@ TEST(UIManager, YesOnTheWakeUpPopUpWakesThePetEvenToStayInTheBedroom) {
     EXPECT_EQ(game.Command("active wakeUpPopUp"), "false\n");
 }
 
-TEST(UIManager, EnteringTheWardrobePlaysTheWardrobeAnimationTheFirstTime) {
+// The wardrobe dresses a fresh pet for each costume shown; each one greets the wardrobe once.
+TEST(UIManager, EachPetTheWardrobeDressesPlaysTheWardrobeAnimationOnce) {
     HomeHarness game;
-    game::PombleWibbet& pet = *Home().GetPombleWibbet();
     game.Command("click CustomizationScreenButton");
-    game.RunFrames(1);
-    EXPECT_EQ(pet.state, game::PombleState::Wardrobe);
+    game.RunFrames(2);
+    EXPECT_EQ(Home().GetPombleWibbet()->state, game::PombleState::Wardrobe);
     game.Wait(2);
-    EXPECT_EQ(pet.state, game::PombleState::Idle);
-    game.Command("click HappyScreenButton");
-    game.Command("click CustomizationScreenButton");
+    EXPECT_EQ(Home().GetPombleWibbet()->state, game::PombleState::Idle);
+    game.Command("click customizationScreen/arrowButtonRight");
     game.RunFrames(1);
-    EXPECT_EQ(pet.state, game::PombleState::Idle);
+    EXPECT_EQ(Home().GetPombleWibbet()->state, game::PombleState::Wardrobe);
 }
 
 TEST(UIManager, TheDropShadowShowsOnlyWhereThePetStandsOnTheFloor) {

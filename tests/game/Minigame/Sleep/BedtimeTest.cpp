@@ -246,7 +246,10 @@ TEST(BedtimeBubbles, ATappedBubbleGivesItsEnergyAndFliesIntoTheGauge) {
         EXPECT_EQ(test.Energy(), c.energyAfter);
 
         const glm::vec3 gauge = test.gauges.sleepMeter->GetTransform().GetPosition();
-        test.game.Wait(1.5);
+        // However far the bubble was, as fast as it flies, and a little more.
+        const float flightSeconds = glm::distance(bubble->GetTransform().GetPosition(), gauge) /
+                                    (Bubble::BubbleGoToMeterTargetSpeed * Bubble::CanvasUnitsPerWorldUnit);
+        test.game.Wait(Bubble::FlightDelaySeconds * 2 + flightSeconds + 0.5);
         EXPECT_TRUE(bubble->HasBeenReleased());
         EXPECT_FALSE(bubble->GetGameObject().IsActiveSelf());
         EXPECT_LT(glm::distance(bubble->GetTransform().GetPosition(), gauge), 1.0f);

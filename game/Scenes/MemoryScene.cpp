@@ -1,0 +1,128 @@
+#include "game/Scenes/MemoryScene.h"
+
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/ScreenBinding.h"
+#include "engine/ui/Text.h"
+#include "game/Minigame/Memory/MemoryDeck.h"
+#include "game/Minigame/Memory/MemoryGameCard.h"
+#include "game/Minigame/Memory/MemoryGameController.h"
+#include "game/Minigame/Memory/MemoryScoreBurst.h"
+#include "game/Scenes/MinigameSceneKit.h"
+#include "game/Scenes/ScreenFiles.h"
+
+namespace game {
+namespace {
+
+// One world unit is 100 pixels of art and of the screen.
+constexpr float OrthographicSize = 9.6f;
+constexpr int BackgroundOrder = -10;
+constexpr int CardOrder = 1;
+constexpr int PictureOrder = 2;
+constexpr int SparkleOrder = 3;
+// The picture on a card face, in the card's own units (its pivot is the lower left corner).
+constexpr glm::vec3 PictureCentre{1.2f, 1.55f, -0.01f};
+constexpr float PictureScale = 0.72f;
+constexpr float SparkleScale = 1.6f;
+
+engine::SpriteRenderer& AddSprite(engine::GameObject& object, const std::string& sprite, int order) {
+    engine::SpriteRenderer& renderer = object.AddComponent<engine::SpriteRenderer>();
+    renderer.sprite = sprite;
+    renderer.sortingOrder = order;
+    return renderer;
+}
+
+void AddCamera(engine::SceneManager& scenes) {
+    engine::GameObject& object = scenes.CreateObject("MainCamera");
+    object.SetTag(engine::Camera::MainCameraTag);
+    object.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    engine::Camera& camera = object.AddComponent<engine::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = OrthographicSize;
+    engine::GameObject& background = scenes.CreateObject("background");
+    background.GetTransform().SetPosition({0.0f, 0.0f, 5.0f});
+    AddSprite(background, "minigames/memory/background", BackgroundOrder);
+}
+
+std::vector<std::string> PetPictures() {
+    std::vector<std::string> pictures{"minigames/memory/bonus"};
+    for (int type = 1; type <= MemoryDeck::PictureTypes; ++type) {
+        pictures.push_back("home/pets/icon_" + std::to_string(type - 1));
+    }
+    return pictures;
+}
+
+MemoryGameCard& AddCard(engine::SceneManager& scenes, engine::Transform& pool, int index) {
+    engine::GameObject& object = scenes.CreateObject("MemoryCard" + std::to_string(index), &pool);
+    MemoryGameCard& card = object.AddComponent<MemoryGameCard>();
+    card.pombleSprites = PetPictures();
+    card.backgroundSprites = {"minigames/memory/card_back", "minigames/memory/card_face",
+                              "minigames/memory/card_found"};
+    engine::SpriteRenderer& sr = AddSprite(object, card.backgroundSprites.front(), CardOrder);
+    sr.pivot = {0.0f, 0.0f};
+    card.sr = &sr;
+    engine::GameObject& picture = scenes.CreateObject("picture", &object.GetTransform());
+    picture.GetTransform().SetLocalPosition(PictureCentre);
+    picture.GetTransform().SetLocalScale(glm::vec3(PictureScale));
+    card.picture = &AddSprite(picture, card.pombleSprites.front(), PictureOrder);
+    engine::GameObject& sparkle = scenes.CreateObject("sparkle", &object.GetTransform());
+    sparkle.GetTransform().SetLocalPosition(PictureCentre + glm::vec3(0.0f, 0.0f, -0.01f));
+    MemoryScoreBurst& burst = sparkle.AddComponent<MemoryScoreBurst>();
+    burst.sr = &AddSprite(sparkle, "minigames/memory/sparkle", SparkleOrder);
+    burst.fullScale = glm::vec3(SparkleScale);
+    sparkle.SetActive(false);
+    card.sparkle = &sparkle;
+    return card;
+}
+
+engine::Handle<engine::AudioSource> AddSound(engine::GameObject& object, const std::string& file) {
+    engine::AudioSource& source = object.AddComponent<engine::AudioSource>();
+    source.SetClip(engine::Application::Current().GetAudio().LoadClip("sounds/memory/" + file));
+    return &source;
+}
+
+void AddSounds(engine::GameObject& object, MemoryGameController& controller) {
+    controller.tryflipCardAS = AddSound(object, "try-flip.wav");
+    controller.retflipCardAS = AddSound(object, "return-flip.wav");
+    controller.successAS1 = AddSound(object, "success-1.wav");
+    controller.successAS2 = AddSound(object, "success-2.wav");
+    controller.successAS3 = AddSound(object, "success-3.wav");
+    controller.successLevelAS = AddSound(object, "level-success.wav");
+}
+
+void BindScreen(engine::SceneManager& scenes, MemoryGameController& controller) {
+    engine::GameObject* root = ScreenFiles::Build(scenes, "memory.json", nullptr);
+    if (root == nullptr) {
+        return;
+    }
+    const engine::ScreenBinding screen(*root, engine::Application::Current().GetLog());
+    controller.instText = screen.Find("instText");
+    controller.chancesHolder = screen.Find("chancesHolder");
+    controller.chancesLeftText = screen.Get<engine::Text>("chancesLeftText");
+    controller.finalScoreText = screen.Find("finalScoreText");
+    controller.cardStack = screen.Find("cardStack");
+}
+
+} // namespace
+
+void BuildMemoryScene(engine::SceneManager& scenes) {
+    AddCamera(scenes);
+    engine::GameObject& object = scenes.CreateObject("MemoryGameController");
+    MemoryGameController& controller = object.AddComponent<MemoryGameController>();
+    AddSounds(object, controller);
+    engine::GameObject& pool = scenes.CreateObject("cardPool");
+    controller.cardPool = &pool.GetTransform();
+    for (int index = 0; index < MemoryDeck::PoolSize; ++index) {
+        controller.cards.emplace_back(&AddCard(scenes, pool.GetTransform(), index));
+    }
+    BindScreen(scenes, controller);
+    MinigameSceneKit::Build(scenes, controller);
+}
+
+} // namespace game
