@@ -35,6 +35,7 @@ constexpr std::array<const char*, TutorialManager::PointerCount> PointerTargets{
                                                                                 "",
                                                                                 "ARButton"};
 constexpr int FoodShopExitPointer = 6;
+constexpr int MinigameEntryPointer = 13;
 
 engine::RectTransform* RectOf(engine::GameObject* object) {
     return object != nullptr ? object->GetComponent<engine::RectTransform>() : nullptr;
@@ -61,6 +62,13 @@ void BindTutorialUi(const engine::ScreenBinding& screen, UIManager& ui, const Fo
     }
     if (food.exitButton != nullptr) {
         tutorial->pointerTargets[FoodShopExitPointer] = RectOf(&food.exitButton->GetGameObject());
+    }
+    // The last pointer marks the first game of the pet list.
+    if (engine::GameObject* games = scenes.FindByName("playPombleMinigameScreenContent", true)) {
+        const auto& entries = games->GetTransform().GetChildren();
+        if (!entries.empty()) {
+            tutorial->pointerTargets[MinigameEntryPointer] = RectOf(&entries.front()->GetGameObject());
+        }
     }
 }
 

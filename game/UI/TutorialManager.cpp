@@ -238,6 +238,7 @@ void TutorialManager::Step5() {
         if (lootBox != nullptr) {
             lootBox->SetPombleID(StarterPomble);
         }
+        ui.MoveToSpot(*box, UIManager::HappyRoom);
     }
     NextTutorialStep();
 }

@@ -81,6 +81,8 @@ public:
     // The tutorial's room moves: the room's background, light and (if asked) the pet at its spot.
     void MovePombleToRoom(int index, bool movePomble);
     void SetCurrentActiveScreen(engine::GameObject* screen) { currentActiveScreen = screen; }
+    // Puts an object where the pet stands in that room.
+    void MoveToSpot(engine::GameObject& object, int index) const;
 
     // UI groups
     void DisableSecondaryUIStuff();
@@ -216,10 +218,8 @@ public:
     engine::Handle<engine::GameObject> payForSleepPopUp;
     engine::Handle<engine::GameObject> watchAdForSleepPopup;
     engine::Handle<engine::GameObject> payForSleepPopUpExitButton;
-    engine::Handle<engine::GameObject> playMinigameButton;
     engine::Handle<engine::GameObject> playminiGameScreenExitButton;
     engine::Handle<engine::GameObject> dailyChallengeArea;
-    std::string lootBox = "LootBox"; // the template of the new-pet reveal
     engine::Handle<OutOfCurrencyPopUp> outOfConesPopUp;
     engine::Handle<OutOfCurrencyPopUp> outOfConesPayWithCandyPopUp;
     engine::Handle<engine::GameObject> gdprPopUp;
@@ -253,7 +253,6 @@ private:
     void ShowRoom(const std::string& screenName, int index);
     void SnapPombleToDefault();
     void MovePombleToSpot(int index);
-    void MoveToSpot(engine::GameObject& object, int index) const;
     void ShowCurrentLight(int index);
     void WakePomble();
     void InstantiateBestie(int bestieID);

@@ -120,7 +120,8 @@ TEST(HeadlessDriver, BackClosesTheSettingsAndTheButtonsComeBack) {
     const std::string roomButtons =
         "BestieScreenButton\nCustomizationScreenButton\nHappyScreenButton\n"
         "HungerScreenButton\nSettingsButton\nShopDropdownButton\nSleepScreenButton\n"
-        "levelScreenButton\nplayMinigameButton\npombleShopButton\n";
+        "bestieMeter\nhappyMeter\nhungerMeter\nlevelScreenButton\nplayMinigameButton\npombleShopButton\n"
+        "sleepMeter\n";
     EXPECT_EQ(run.out,
               "ok\nSettingsCloseButton\ncreditsButton\nHappyScreen\n" + roomButtons + "HappyScreen\n");
 }

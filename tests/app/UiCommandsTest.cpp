@@ -112,7 +112,8 @@ TEST(UiCommandsTest, ButtonsListsWhatAClickCanReachNow) {
     EXPECT_EQ(game.Command("buttons"),
               "BestieScreenButton\nCustomizationScreenButton\nHappyScreenButton\n"
               "HungerScreenButton\nSettingsButton\nShopDropdownButton\nSleepScreenButton\n"
-              "levelScreenButton\nplayMinigameButton\npombleShopButton\n");
+              "bestieMeter\nhappyMeter\nhungerMeter\nlevelScreenButton\nplayMinigameButton\npombleShopButton\n"
+              "sleepMeter\n");
     game.Command("click BestieScreenButton");
     game.Command("click discoButton");
     // The room buttons are still shown, but under the popup's dimmer.
