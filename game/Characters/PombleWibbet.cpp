@@ -37,6 +37,8 @@ constexpr std::string_view ARScenePrefix = "scn_misc_ar-pomble";
 
 constexpr int LowNeed = 20;
 constexpr float NormalFade = 0.08f;
+// The pet takes its last squish of the tutorial in before the tutorial moves on.
+constexpr float LastSquishPauseSeconds = 1.0f;
 constexpr float IdleVoiceDelay = 1.0f;
 constexpr float LootBoxRevealSeconds = 1.5f;
 constexpr float TurnTolerance = 0.1f;
@@ -561,6 +563,17 @@ void PombleWibbet::OnFullSquish() {
     App().GetLog().Write("OnFullSquish");
     if (uiManager == nullptr) {
         return;
+    }
+    const int step = uiManager->GetTutorialStep();
+    if (step == 12 || step == 13) {
+        uiManager->AdvanceTutorial();
+    } else if (step == 14) {
+        // The last squish of the tutorial: the pet has had enough for now.
+        if (squishable != nullptr) {
+            squishable->SetTouchingEnabled(false);
+        }
+        UIManager* home = uiManager;
+        Invoke("AdvanceTutorial", LastSquishPauseSeconds, [home] { home->AdvanceTutorial(); });
     }
     meterManager->IncreasePombleHappiness(1);
 }

@@ -136,8 +136,9 @@ void FoodDrag::ReturnToOriginalPosition() {
 }
 
 void FoodDrag::AdvanceTutorial() {
-    App().GetLog().Write(
-        "[FoodDrag] the pet ate during the tutorial; no tutorial is in the game yet to move on");
+    if (uiManager != nullptr) {
+        uiManager->AdvanceTutorial();
+    }
 }
 
 } // namespace game

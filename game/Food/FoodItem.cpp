@@ -17,6 +17,7 @@
 #include "game/Misc/PlayerDataManager.h"
 #include "game/Misc/UISoundsPlayer.h"
 #include "game/Monetization/AdManager.h"
+#include "game/UI/UIManager.h"
 #include "game/Utils/Constants.h"
 #include "game/Utils/QuadraticLerpTo.h"
 
@@ -109,6 +110,9 @@ void FoodItem::FoodItemClicked() {
         SetInteractable(false);
         if (foodUIManager != nullptr && foodUIManager->exitButton != nullptr) {
             foodUIManager->exitButton->SetInteractable(true);
+        }
+        if (UIManager* home = AppManager::instance->GetUIManager()) {
+            home->AdvanceTutorial();
         }
         return;
     }

@@ -78,7 +78,12 @@ void BindLampButton(const engine::ScreenBinding& screen, SleepMeter& sleepMeter,
     pieces.lampIcon = screen.Find("lampIcon");
     pieces.lampIconOff = screen.Find("lampIconOff");
     if (auto* button = screen.Get<engine::Button>("lampButton")) {
-        button->onClick.AddListener([&sleepMeter] { sleepMeter.LampButtonPressed(); });
+        button->onClick.AddListener([&sleepMeter] {
+            sleepMeter.LampButtonPressed();
+            if (sleepMeter.uiManager != nullptr) {
+                sleepMeter.uiManager->AdvanceTutorial();
+            }
+        });
     }
 }
 

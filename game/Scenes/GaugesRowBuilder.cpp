@@ -34,6 +34,10 @@ GaugeParts BindGauge(const engine::ScreenBinding& screen, const std::string& nam
     gauge.slider = screen.Get<engine::Image>(name + "Fill");
     gauge.animator = screen.Get<engine::Animator>(name + "Body");
     gauge.warningMark = screen.Find(name + "Alert");
+    // The tutorial sends the player from gauge to gauge.
+    if (uiManager != nullptr) {
+        screen.OnClick(name, [uiManager] { uiManager->AdvanceTutorial(); });
+    }
     return {root, screen.Find(name + "Glow")};
 }
 

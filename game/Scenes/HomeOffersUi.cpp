@@ -35,7 +35,10 @@ void BindBedroomEnergyButtons(const engine::ScreenBinding& screen, UIManager& ui
     ui.sleepAdButton = screen.Find("sleepAdButton");
     ui.sleepCandyButton = screen.Find("sleepCandyButton");
     screen.OnClick("sleepAdButton", [home] { home->ShowWatchAdForSleepPopUp(true); });
-    screen.OnClick("sleepCandyButton", [home] { home->ShowPayForSleepPopUp(true); });
+    screen.OnClick("sleepCandyButton", [home] {
+        home->ShowPayForSleepPopUp(true);
+        home->AdvanceTutorial();
+    });
 }
 
 void BindEnergyOffers(const engine::ScreenBinding& screen, UIManager& ui) {
@@ -54,6 +57,7 @@ void BindEnergyOffers(const engine::ScreenBinding& screen, UIManager& ui) {
     ui.payForSleepPopUp = rootOf(BindOffer(
         screen, ui, "payForSleepPopUp",
         {{"Yes", &OutOfCurrencyPopUp::PayForSleepWithCandy}, {"No", &OutOfCurrencyPopUp::ExitPopup}}));
+    ui.payForSleepPopUpExitButton = screen.Find("payForSleepPopUpNo");
 }
 
 void BindCurrencyOffers(const engine::ScreenBinding& screen, UIManager& ui) {

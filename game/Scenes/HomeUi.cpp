@@ -97,7 +97,10 @@ void BindRoomButtons(const engine::ScreenBinding& screen, UIManager& ui) {
     }
     ui.customizationButton = screen.Find("CustomizationScreenButton");
     ui.discoButton = screen.Find("discoButton");
-    screen.OnClick("discoButton", [home] { home->Dance(); });
+    screen.OnClick("discoButton", [home] {
+        home->Dance();
+        home->AdvanceTutorial();
+    });
 }
 
 // A popup with a question and two buttons, its yes and no handed to the popup's own component.

@@ -34,6 +34,7 @@ void BindPlates(const engine::ScreenBinding& screen, engine::Transform& kitchen,
     ui.feedButtons = screen.Find("feedButtons");
     ui.foodShopButton = screen.Find("foodShopButton");
     screen.OnClick("foodShopButton", openShop);
+    screen.OnClick("foodShopButton", [home] { home->AdvanceTutorial(); });
 }
 
 void BindItem(const engine::ScreenBinding& shop, const Food& food, FoodUIManager& foodUi) {

@@ -10,6 +10,7 @@
 #include "game/Scenes/HomeUi.h"
 #include "game/Scenes/KitchenUi.h"
 #include "game/Scenes/ScreenFiles.h"
+#include "game/Scenes/TutorialUi.h"
 #include "game/UI/BackgroundManager.h"
 #include "game/UI/TutorialManager.h"
 #include "game/UI/UIManager.h"
@@ -31,6 +32,7 @@ void BuildMasterScene(engine::SceneManager& scenes) {
     const engine::ScreenBinding screen(canvas, engine::Application::Current().GetLog());
     BindHomeUi(scenes, screen, *rooms[HomeLayout::Bedroom], ui);
     BindKitchenUi(screen, *rooms[HomeLayout::Kitchen], ui, food);
+    BindTutorialUi(screen, ui, food);
 }
 
 } // namespace game

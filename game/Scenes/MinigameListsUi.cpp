@@ -67,12 +67,19 @@ void BindMinigameLists(engine::SceneManager& scenes, const engine::ScreenBinding
     UIManager* home = &ui;
     ui.playMinigameButton = screen.Find("playMinigameButton");
     ui.playBestieMinigameButton = screen.Find("playBestieMinigameButton");
-    screen.OnClick("playMinigameButton",
-                   [home] { home->SwitchAdditionalScreen(UIManager::PlayPombleMiniGameScreen); });
+    screen.OnClick("playMinigameButton", [home] {
+        home->SwitchAdditionalScreen(UIManager::PlayPombleMiniGameScreen);
+        home->AdvanceTutorial();
+    });
     screen.OnClick("playBestieMinigameButton",
                    [home] { home->SwitchAdditionalScreen(UIManager::PlayBestieMiniGameScreen); });
     ui.playPombleMinigameScreen =
         BindList(scenes, screen, "playPombleMinigameScreen", MiniGameManager::List::Pet, ui);
+    if (ui.playPombleMinigameScreen != nullptr) {
+        // The tutorial ends in this list and keeps the player in it.
+        ui.playminiGameScreenExitButton =
+            ui.playPombleMinigameScreen->FindChild("playminiGameScreenExitButton");
+    }
     ui.playBestieMinigameScreen =
         BindList(scenes, screen, "playBestieMinigameScreen", MiniGameManager::List::Bestie, ui);
 }

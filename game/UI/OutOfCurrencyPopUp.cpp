@@ -110,6 +110,7 @@ void OutOfCurrencyPopUp::UseCandyButton() {
 
 void OutOfCurrencyPopUp::PayForSleepWithCandy() {
     if (uiManager != nullptr) {
+        uiManager->AdvanceTutorial();
         uiManager->PayWithGemsToGetEnergy();
     }
     Hide();

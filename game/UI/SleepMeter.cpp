@@ -9,6 +9,7 @@
 #include "game/Misc/MeterManager.h"
 #include "game/Misc/PlayerDataManager.h"
 #include "game/Misc/UISoundsPlayer.h"
+#include "game/UI/TutorialManager.h"
 #include "game/UI/UIManager.h"
 #include "game/Utils/Constants.h"
 
@@ -109,6 +110,9 @@ void SleepMeter::WakeUp() {
 }
 
 void SleepMeter::LampButtonPressed() {
+    if (uiManager != nullptr && uiManager->GetTutorialManager() != nullptr) {
+        uiManager->GetTutorialManager()->DisablePointer(TutorialManager::LampPointer);
+    }
     UISoundsPlayer& sounds = AppManager::instance->GetUISoundsPlayer();
     sounds.LampSwitched();
     if (isSleeping) {

@@ -112,6 +112,35 @@ void UIManager::ShowOnboardingQuestion(engine::GameObject* popUp) {
     SetActive(popUp, true);
 }
 
+TutorialManager* UIManager::GetTutorialManager() const {
+    return tutorialManager;
+}
+
+void UIManager::AdvanceTutorial() {
+    if (!IsTutorialCompleted() && tutorialManager != nullptr) {
+        tutorialManager->NextTutorialStep();
+    }
+}
+
+void UIManager::MovePombleToRoom(int index, bool movePomble) {
+    static constexpr const char* RoomScreens[] = {SleepScreen, HungerScreen, BestieScreen, HappyScreen};
+    if (index < 0 || index > HappyRoom) {
+        return;
+    }
+    currentPomblePosition = index;
+    if (backgroundManager != nullptr) {
+        backgroundManager->ChangeBackground(RoomScreens[index]);
+    }
+    if (movePomble) {
+        MovePombleToSpot(index);
+        if (PombleWibbet* pet = GetPombleWibbet()) {
+            pet->setStateToDefault = true;
+        }
+    }
+    SetActive(currentActiveDirectionalLight, false);
+    ShowCurrentLight(index);
+}
+
 int UIManager::GetTutorialStep() const {
     if (IsTutorialCompleted() || tutorialManager == nullptr) {
         return -1;
@@ -172,6 +201,7 @@ void UIManager::ShowCount(engine::Text* label, int count, ShownCount& shown) {
 // The level road takes over: it shows the level reached, bursts its present and lets the gifts
 // fly to the counters, which show the new balances only then.
 void UIManager::DisplayNewLevelPopUp() {
+    AdvanceTutorial();
     LevelManager& levels = Hub().GetLevelManager();
     if (levelScreen == nullptr || levelUIManager == nullptr) {
         levels.delayUpdatingCandyIceCream = false;
@@ -204,6 +234,7 @@ void UIManager::FinishDance() {
     GetPombleWibbet()->SetDidFinishDance(false);
     App().GetLog().Write("Dance Finished");
     Hub().GetMeterManager().IncreaseBestieHappiness(DanceBestieHappiness);
+    AdvanceTutorial();
 }
 
 bool UIManager::IsTutorialCompleted() const {
@@ -417,6 +448,9 @@ void UIManager::ClosePopUpUI(bool playSound) {
     }
     SetActive(currentActiveScreen, false);
     if (!IsTutorialCompleted()) {
+        // The tutorial leads the way from here; the overlay is closed all the same.
+        currentAdditionalScreenName.clear();
+        AdvanceTutorial();
         return;
     }
     EnableMetersAndPombleShop();
@@ -491,6 +525,10 @@ void UIManager::DisableAllUI() {
 
 engine::GameObject* UIManager::InstantiatePomble(int pombleID, bool isLootBox) {
     engine::SceneManager& scenes = App().GetSceneManager();
+    // One pet in the home: the tutorial's box lets its pet out while the first one still hides.
+    if (pomble != nullptr) {
+        scenes.Destroy(*pomble);
+    }
     pomble = scenes.Instantiate(Hub().GetPombleManager().GetPombleTemplate(pombleID));
     if (pomble == nullptr) {
         pombleWibbet = nullptr;

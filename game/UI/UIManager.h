@@ -39,6 +39,11 @@ public:
     static constexpr int CANDY_TO_ICECREAM_RATE = 50;
     static constexpr const char* Tag = "UIManager";
 
+    // The rooms' indices of pet spots, lights and cameras.
+    static constexpr int Bedroom = 0;
+    static constexpr int KitchenRoom = 1;
+    static constexpr int DiscoRoom = 2;
+    static constexpr int HappyRoom = 3;
     // Room names and their indices (pet spot, light and camera).
     static constexpr const char* SleepScreen = "SleepScreen";
     static constexpr const char* HungerScreen = "HungerScreen";
@@ -73,6 +78,14 @@ public:
     std::vector<std::string> GetOpenPopUpNames() const;
     // The first-run tutorial's step, or -1 once the tutorial is done.
     int GetTutorialStep() const;
+    TutorialManager* GetTutorialManager() const;
+    // A player's action that the running tutorial waits for; nothing once it is done.
+    void AdvanceTutorial();
+    // The tutorial's room moves: the room's background, light and (if asked) the pet at its spot.
+    void MovePombleToRoom(int index, bool movePomble);
+    void SetCurrentActiveScreen(engine::GameObject* screen) { currentActiveScreen = screen; }
+    // Puts an object where the pet stands in that room.
+    void MoveToSpot(engine::GameObject& object, int index) const;
 
     // UI groups
     void DisableSecondaryUIStuff();
@@ -85,6 +98,7 @@ public:
     // Characters
     engine::GameObject* InstantiatePomble(int pombleID, bool isLootBox);
     engine::GameObject* SwapPomble(int pombleID, bool addCostume);
+    void InstantiateBestie();
     void SwapBestie(int bestieID);
     void OnSwapDance();
     void Dance();
@@ -213,6 +227,9 @@ public:
     engine::Handle<engine::GameObject> bestieCantPlayPopUp;
     engine::Handle<engine::GameObject> payForSleepPopUp;
     engine::Handle<engine::GameObject> watchAdForSleepPopup;
+    engine::Handle<engine::GameObject> payForSleepPopUpExitButton;
+    engine::Handle<engine::GameObject> playminiGameScreenExitButton;
+    engine::Handle<engine::GameObject> dailyChallengeArea;
     engine::Handle<OutOfCurrencyPopUp> outOfConesPopUp;
     engine::Handle<OutOfCurrencyPopUp> outOfConesPayWithCandyPopUp;
     engine::Handle<engine::GameObject> gdprPopUp;
@@ -246,10 +263,8 @@ private:
     void ShowRoom(const std::string& screenName, int index);
     void SnapPombleToDefault();
     void MovePombleToSpot(int index);
-    void MoveToSpot(engine::GameObject& object, int index) const;
     void ShowCurrentLight(int index);
     void WakePomble();
-    void InstantiateBestie();
     void InstantiateBestie(int bestieID);
     struct ShownCount {
         std::optional<int> count; // nothing shown yet

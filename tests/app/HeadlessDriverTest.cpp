@@ -128,7 +128,8 @@ TEST(HeadlessDriver, BackClosesTheSettingsAndTheButtonsComeBack) {
     const std::string roomButtons =
         "BestieScreenButton\nCustomizationScreenButton\nHappyScreenButton\n"
         "HungerScreenButton\nSettingsButton\nShopDropdownButton\nSleepScreenButton\n"
-        "dailyChallengeButton\ndailyRewardButton\nlevelScreenButton\nplayMinigameButton\npombleShopButton\n";
+        "bestieMeter\ndailyChallengeButton\ndailyRewardButton\nhappyMeter\nhungerMeter\nlevelScreenButton\n"
+        "playMinigameButton\npombleShopButton\nsleepMeter\n";
     EXPECT_EQ(run.out,
               "ok\nSettingsCloseButton\ncreditsButton\nHappyScreen\n" + roomButtons + "HappyScreen\n");
 }

@@ -112,7 +112,8 @@ TEST(UiCommandsTest, ButtonsListsWhatAClickCanReachNow) {
     EXPECT_EQ(game.Command("buttons"),
               "BestieScreenButton\nCustomizationScreenButton\nHappyScreenButton\n"
               "HungerScreenButton\nSettingsButton\nShopDropdownButton\nSleepScreenButton\n"
-              "dailyChallengeButton\ndailyRewardButton\nlevelScreenButton\nplayMinigameButton\npombleShopButton\n");
+              "bestieMeter\ndailyChallengeButton\ndailyRewardButton\nhappyMeter\nhungerMeter\nlevelScreenButton\n"
+              "playMinigameButton\npombleShopButton\nsleepMeter\n");
     game.Command("click BestieScreenButton");
     game.Command("click discoButton");
     // The room buttons are still shown, but under the popup's dimmer.

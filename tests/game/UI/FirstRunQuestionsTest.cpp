@@ -59,7 +59,7 @@ TEST(FirstRunQuestions, ConsentThenAgeEachTakeOneStep) {
     game.Command("click agePopUpOk");
     game.RunFrames(10);
     EXPECT_TRUE(game.Log().Contains("dropdown.value:2018"));
-    EXPECT_EQ(TutorialStep(), game::TutorialManager::FirstStep);
+    EXPECT_EQ(TutorialStep(), game::TutorialManager::FirstStep + 1) << "the box's step moves itself on";
     EXPECT_EQ(game.Command("active agePopUp"), "false\n");
 }
 

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/Misc/AppManager.h"
+#include "game/UI/TutorialManager.h"
+#include "game/UI/UIManager.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+using testing_support::GameHarness;
+
+struct Point {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+// A fresh start in the tutorial, played with driver commands only: clicks, taps and drags at
+// what `rect` finds on the screen.
+class Tutorial : public ::testing::Test {
+public:
+    Tutorial() {
+        game.Wait(3);
+        game.AnswerFirstRunQuestions();
+        game.Wait(1);
+    }
+
+    int Step() const { return Manager().GetCurrentTutorialStep(); }
+    static game::TutorialManager& Manager() {
+        return *game::AppManager::instance->GetUIManager()->GetTutorialManager();
+    }
+
+    Point CentreOf(const std::string& name) {
+        std::istringstream rect(game.Command("rect " + name));
+        float x = 0, y = 0, w = 0, h = 0;
+        rect >> x >> y >> w >> h;
+        return {x + w / 2, y + h / 2};
+    }
+    void At(const char* command, Point point) {
+        game.Command(std::string(command) + " " + std::to_string(point.x) + " " + std::to_string(point.y));
+    }
+    void Drag(Point from, Point to, int steps) {
+        At("press", from);
+        for (int i = 1; i <= steps; ++i) {
+            const float f = static_cast<float>(i) / static_cast<float>(steps);
+            At("move", {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+        }
+        game.Command("release");
+    }
+    void OpenTheBox() {
+        At("tap", CentreOf("LootBox"));
+        game.Wait(7);
+    }
+    void FeedFromThePlate() { Drag(CentreOf("plateMiddle"), CentreOf("PombleWibbet/mouth"), 4); }
+    void SquishThePet() {
+        const Point pet = CentreOf("PombleWibbet");
+        Drag(pet, {pet.x, pet.y - 240.0f}, 12);
+        game.Wait(1.5);
+    }
+    // Frames until the tutorial has set up this step (its pointer and bubbles shown), which it
+    // logs.
+    bool ReachStep(int step) {
+        const std::string setUp = "TutorialStep" + std::to_string(step);
+        for (int frame = 0; frame < 60 * 30 && !game.Log().Contains(setUp); ++frame) {
+            game.RunFrames(1);
+        }
+        game.Wait(0.5);
+        return game.Log().Contains(setUp);
+    }
+
+    GameHarness game;
+};
+
+struct StepCase {
+    int step;
+    double settle;       // seconds after the step is set up before it is looked at
+    const char* pointer; // the pointer shown, "" for none
+    const char* bubble;  // the text id of the bubble shown, "" for none
+    std::function<void(Tutorial&)> advance;
+};
+
+TEST_F(Tutorial, EveryStepShowsItsPointerAndBubbleAndMovesOnByTheAction) {
+    ASSERT_EQ(Step(), 6) << "after the questions, the box's step moves itself on and waits for the box";
+    OpenTheBox();
+    const std::vector<StepCase> steps{
+        {6, 0.0, "tutorialPointer2", "hungry-go-kitchen",
+         [](Tutorial& t) { t.game.Command("click hungerMeter"); }},
+        {7, 0.0, "tutorialPointer4", "no-more-food",
+         [](Tutorial& t) { t.game.Command("click foodShopButton"); }},
+        {8, 0.0, "tutorialPointer5", "", [](Tutorial& t) { t.game.Command("click FoodItem0"); }},
+        {9, 0.0, "tutorialPointer6", "",
+         [](Tutorial& t) { t.game.Command("click foodShopScreen/exitButton"); }},
+        {10, 0.0, "", "drag-food-mouth", [](Tutorial& t) { t.FeedFromThePlate(); }},
+        {11, 0.0, "tutorialPointer0", "want-to-play",
+         [](Tutorial& t) { t.game.Command("click happyMeter"); }},
+        {12, 0.0, "tutorialPointer14", "squish-me", [](Tutorial& t) { t.SquishThePet(); }},
+        {13, 0.0, "tutorialPointer14", "keep-squishing", [](Tutorial& t) { t.SquishThePet(); }},
+        {14, 0.0, "tutorialPointer14", "love-being-squished", [](Tutorial& t) { t.SquishThePet(); }},
+        {15, 0.0, "tutorialPointer3", "come-see-bedroom",
+         [](Tutorial& t) { t.game.Command("click sleepMeter"); }},
+        {16, 0.0, "tutorialPointer7", "turn-off-light",
+         [](Tutorial& t) { t.game.Command("click lampButton"); }},
+        {17, 0.0, "tutorialPointer8", "", [](Tutorial& t) { t.game.Command("click sleepCandyButton"); }},
+        {18, 0.0, "tutorialPointer9", "", [](Tutorial& t) { t.game.Command("click payForSleepPopUpYes"); }},
+        // The level's reward plays first, then its popup opens.
+        {20, 8.0, "tutorialPointer10", "", [](Tutorial& t) { t.game.Command("click newLevelPopUpClose"); }},
+        {21, 0.0, "tutorialPointer7", "", [](Tutorial& t) { t.game.Command("click lampButton"); }},
+        {22, 0.0, "tutorialPointer1", "introduce-to-bestie",
+         [](Tutorial& t) { t.game.Command("click bestieMeter"); }},
+        {23, 0.0, "tutorialPointer11", "meet-zippy",
+         [](Tutorial& t) { t.game.Command("click discoButton"); }},
+        {24, 0.0, "", "", [](Tutorial& t) { t.game.Wait(20); }},
+        {25, 0.0, "tutorialPointer0", "lets-play-game",
+         [](Tutorial& t) { t.game.Command("click happyMeter"); }},
+        {26, 0.0, "tutorialPointer12", "you-play-minigames",
+         [](Tutorial& t) { t.game.Command("click playMinigameButton"); }},
+    };
+    for (const StepCase& c : steps) {
+        ASSERT_TRUE(ReachStep(c.step)) << "stuck at " << Step() << " before " << c.step;
+        game.Wait(c.settle);
+        for (int pointer = 0; pointer < game::TutorialManager::PointerCount; ++pointer) {
+            const std::string name = "tutorialPointer" + std::to_string(pointer);
+            EXPECT_EQ(game.Command("active " + name), name == c.pointer ? "true\n" : "false\n")
+                << "step " << c.step << ", " << name;
+        }
+        const bool large = game.Command("active largeBubble") == "true\n";
+        const bool medium = game.Command("active mediumBubble") == "true\n";
+        if (*c.bubble == '\0') {
+            EXPECT_FALSE(large || medium) << "step " << c.step;
+        } else {
+            const std::string shown = game.Command(large ? "text largeBubbleText" : "text mediumBubbleText");
+            EXPECT_EQ(shown, game::AppManager::instance->Localise(c.bubble) + "\n") << "step " << c.step;
+        }
+        c.advance(*this);
+    }
+    ASSERT_TRUE(ReachStep(27));
+    EXPECT_EQ(game.Command("active tutorialPointer13"), "true\n");
+    EXPECT_EQ(game.Store().GetString("TutorialCompleted"), "true");
+    EXPECT_EQ(game.Store().GetInt("PlayerLevel"), 2);
+    EXPECT_EQ(game.Store().GetInt("EquippedPomble"), 1);
+    EXPECT_EQ(game.Store().GetString("GDPR"), "true");
+}
+
+// A double tap on a control that moves the tutorial on moves it by one step, not two.
+TEST_F(Tutorial, ADoubleTapCannotSkipAStep) {
+    OpenTheBox();
+    ASSERT_TRUE(ReachStep(6));
+    game::UIManager& home = *game::AppManager::instance->GetUIManager();
+    home.AdvanceTutorial();
+    home.AdvanceTutorial();
+    EXPECT_EQ(Step(), 7);
+    game.Wait(1);
+    EXPECT_EQ(Step(), 7);
+}
+
+// Quitting halfway starts the tutorial again from a fresh store, asking the questions again but
+// keeping the answer until then.
+TEST_F(Tutorial, BrokenOffItBeginsAgainWithAFreshStore) {
+    OpenTheBox();
+    ASSERT_TRUE(ReachStep(6));
+    game.Command("click hungerMeter");
+    ASSERT_TRUE(ReachStep(7));
+    game.Restart(60);
+    game.Wait(3);
+    EXPECT_EQ(game.Store().GetString("TutorialCompleted"), "false");
+    EXPECT_EQ(game.Store().GetString("GDPR"), "true");
+    EXPECT_EQ(Step(), game::TutorialManager::ConsentStep);
+    EXPECT_EQ(game.Command("screen"), "gdprPopUp\n");
+}
+
+} // namespace
