@@ -52,10 +52,12 @@ void CameraFeedBackground::OnDisable() {
 
 // Halfway along the view of the camera it belongs to, so that this camera never skips it.
 glm::vec3 CameraFeedBackground::GetSortPoint() const {
-    const Transform& transform = GetTransform();
-    const Camera* own = GetGameObject().GetComponent<Camera>();
-    const float distance = own != nullptr ? (own->nearClipPlane + own->farClipPlane) * 0.5f : 1.0f;
-    return transform.GetPosition() + transform.Forward() * distance;
+    const Camera* own = GetGameObject().GetComponentInParent<Camera>();
+    if (own == nullptr) {
+        return GetTransform().GetPosition();
+    }
+    const Transform& transform = own->GetTransform();
+    return transform.GetPosition() + transform.Forward() * ((own->nearClipPlane + own->farClipPlane) * 0.5f);
 }
 
 Rect CameraFeedBackground::CoveredRect(const Rect& view, const Picture& picture) const {
@@ -76,7 +78,8 @@ Rect CameraFeedBackground::CoveredRect(const Rect& view, const Picture& picture)
 void CameraFeedBackground::Draw(const Camera& camera, Renderer& renderer,
                                 std::vector<Vertex>& scratch) const {
     const Picture* picture = GetPicture();
-    if (&camera != GetGameObject().GetComponent<Camera>() || picture == nullptr || picture->Height() == 0) {
+    if (&camera != GetGameObject().GetComponentInParent<Camera>() || picture == nullptr ||
+        picture->Height() == 0) {
         return;
     }
     const Rect covered = CoveredRect(camera.GetPixelRect(), *picture);

@@ -9,7 +9,8 @@ namespace engine {
 
 class Picture;
 
-// Shows the running camera preview as the background of the render camera on the same object:
+// Shows the running camera preview as the background of the render camera on the same object
+// (or on an ancestor, so that the picture can be hidden on its own):
 // drawn before anything else that camera sees, covering its view at the picture's aspect ratio
 // (cut at the sides or at the top and bottom, never stretched). Nothing shows while no preview
 // runs. With `ownsPreview` it runs the preview itself (the front camera when there is one) while

@@ -14,6 +14,11 @@ std::unique_ptr<CameraService> MakeCameraService(Application& app) {
     if (app.GetSettings().GetString("camera_source") == TestCameraService::SourceName) {
         return std::make_unique<TestCameraService>(app.GetTime());
     }
+    if (app.IsHeadless()) {
+        // A headless run never touches the machine's devices: the same run everywhere.
+        app.GetLog().Write("Camera: none in a headless run without the test source (camera_source=test)");
+        return std::make_unique<TestCameraService>(app.GetTime(), 0);
+    }
     auto cameras = std::make_unique<V4l2CameraService>(app.GetLog());
     if (!cameras->HasCamera()) {
         app.GetLog().Write("Camera: no camera found and no test source (camera_source=test)");

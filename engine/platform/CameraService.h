@@ -26,7 +26,8 @@ public:
     using FrameCallback = std::function<void(const Picture& frame)>;
 
     // The application's cameras, made on first use: the synthetic test picture when the setting
-    // `camera_source` is "test", else the V4L2 cameras found. Having none is logged once.
+    // `camera_source` is "test", else the V4L2 cameras found (none in a headless run). Having
+    // none is logged once.
     static CameraService& For(Application& app);
 
     virtual const std::vector<CameraInfo>& ListCameras() const = 0;
