@@ -8,6 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/CameraService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/Characters/Bestie.h"
@@ -69,6 +70,9 @@ void UIManager::Awake() {
     }
     App().GetLog().Write("awake uimanager");
     Hub().SetUIManager(this);
+    // The camera modes are offered where a camera (or the test source) is.
+    showARButton = engine::CameraService::For(App()).HasCamera();
+    continueToAR = showARButton;
 }
 
 void UIManager::Start() {
@@ -359,7 +363,7 @@ void UIManager::ClosePopUpUI(bool playSound) {
 
 void UIManager::DisableSecondaryUIStuff() {
     for (engine::GameObject* object :
-         {customizationScreen, discoButton, lampButton, zzz, happyMeterGlow, bestieMeterGlow, hungerMeterGlow,
+         {customizationScreen, discoButton, selfieButton, lampButton, zzz, happyMeterGlow, bestieMeterGlow, hungerMeterGlow,
           sleepMeterGlow, sleepAdButton, sleepCandyButton, playMinigameButton, playBestieMinigameButton}) {
         SetActive(object, false);
     }
@@ -372,6 +376,7 @@ void UIManager::EnableSecondaryUIStuff() {
     SetActive(lampButton, currentMainScreenName == SleepScreen);
     SetActive(hungerMeterGlow, currentMainScreenName == HungerScreen);
     SetActive(discoButton, currentMainScreenName == BestieScreen);
+    SetActive(selfieButton, currentMainScreenName == BestieScreen && showARButton);
     SetActive(bestieMeterGlow, currentMainScreenName == BestieScreen);
     SetActive(happyMeterGlow, currentMainScreenName == HappyScreen);
     SetActive(playMinigameButton, currentMainScreenName == HappyScreen);
