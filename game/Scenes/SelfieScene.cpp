@@ -99,8 +99,12 @@ void BindController(engine::SceneManager& scenes, engine::CameraFeedBackground& 
     selfie.switchCameraButton = screen.Find("switchCameraButton");
     selfie.exitButton = screen.Find("exitButton");
     selfie.photoSaved = screen.Find("photoSaved");
-    if (engine::GameObject* label = screen.Find("photoSaved")) {
-        label->AddComponent<PhotoSavedDisabler>().label = label->GetComponent<engine::Graphic>();
+    engine::GameObject* photoSaved = screen.Find("photoSaved");
+    if (engine::GameObject* label = screen.Find("photoSavedLabel");
+        photoSaved != nullptr && label != nullptr) {
+        auto& fader = photoSaved->AddComponent<PhotoSavedDisabler>();
+        fader.label = label->GetComponent<engine::Graphic>();
+        fader.backing = photoSaved->GetComponent<engine::Graphic>();
     }
     if (engine::GameObject* previewImage = screen.Find("previewImage")) {
         preview.rawImageForPreview = &previewImage->AddComponent<engine::RawImage>();

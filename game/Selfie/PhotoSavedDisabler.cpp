@@ -17,22 +17,28 @@ void PhotoSavedDisabler::OnEnable() {
         return;
     }
     _textColor = label->color;
-    _textColor.a = 1.0f;
-    label->color = _textColor;
+    ShowAlpha(1.0f);
 }
 
 void PhotoSavedDisabler::Update() {
     if (label == nullptr) {
         return;
     }
-    _textColor.a -= FadePerSecond * App().GetTime().DeltaTime();
-    if (_textColor.a <= 0.0f) {
-        _textColor.a = 0.0f;
-        label->color = _textColor;
+    const float alpha = _textColor.a - FadePerSecond * App().GetTime().DeltaTime();
+    if (alpha <= 0.0f) {
+        ShowAlpha(0.0f);
         GetGameObject().SetActive(false);
         return;
     }
+    ShowAlpha(alpha);
+}
+
+void PhotoSavedDisabler::ShowAlpha(float alpha) {
+    _textColor.a = alpha;
     label->color = _textColor;
+    if (backing != nullptr) {
+        backing->color.a = alpha;
+    }
 }
 
 } // namespace game

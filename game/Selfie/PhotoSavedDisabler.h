@@ -15,12 +15,16 @@ public:
     static constexpr float FadePerSecond = 0.75f;
 
     engine::Graphic* label = nullptr;
+    // Fades with the label where it stands on one.
+    engine::Graphic* backing = nullptr;
 
     void Awake() override;
     void OnEnable() override;
     void Update() override;
 
 private:
+    void ShowAlpha(float alpha);
+
     engine::Color _textColor;
 };
 
