@@ -37,17 +37,23 @@ void CameraFeedBackground::OnEnable() {
     }
     CameraService& cameras = CameraService::For(App());
     if (cameras.HasCamera()) {
-        cameras.StartPreview(PreferredCamera(cameras), nullptr);
+        _runsPreview = cameras.StartPreview(PreferredCamera(cameras), nullptr);
     }
 }
 
 void CameraFeedBackground::OnDisable() {
-    if (ownsPreview) {
-        if (CameraService* cameras = App().GetSystem<CameraService>()) {
-            cameras->StopPreview();
-        }
-    }
+    StopOwnPreview();
     WorldRenderer::OnDisable();
+}
+
+void CameraFeedBackground::StopOwnPreview() {
+    if (!_runsPreview) {
+        return;
+    }
+    _runsPreview = false;
+    if (CameraService* cameras = App().GetSystem<CameraService>()) {
+        cameras->StopPreview();
+    }
 }
 
 // Halfway along the view of the camera it belongs to, so that this camera never skips it.

@@ -36,6 +36,9 @@ public:
 private:
     // The part of the view the picture covers, in screen units.
     Rect CoveredRect(const Rect& view, const Picture& picture) const;
+    void StopOwnPreview();
+
+    bool _runsPreview = false;
 };
 
 } // namespace engine

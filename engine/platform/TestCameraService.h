@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -36,6 +38,7 @@ private:
     const Time& _time;
     std::vector<CameraInfo> _cameras;
     std::unique_ptr<Picture> _frame;
+    std::array<std::uint32_t, FrameWidth> _row{};
     FrameCallback _onFrame;
     int _running = -1;
     bool _hasFrame = false;

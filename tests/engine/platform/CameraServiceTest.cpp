@@ -104,6 +104,19 @@ TEST(CameraService, APreviewDeliversAMovingPictureEachFrameUntilStopped) {
     EXPECT_FALSE(cameras.StartPreview(2, nullptr)) << "there are two test cameras";
 }
 
+TEST(CameraService, TheTestPictureIsOpaqueColourBars) {
+    UiTestScene ui;
+    engine::TestCameraService cameras(ui.App().GetTime());
+    cameras.StartPreview(0, nullptr);
+    cameras.BeginFrame();
+    const engine::Picture& frame = *cameras.CurrentFrame();
+    EXPECT_TRUE(frame.IsOpaque());
+    // At the start the first bar fills the left sixth and the disc sits in the top-left corner.
+    EXPECT_EQ(frame.PixelAt(0, frame.Height() - 1), 0xE8574AFFu);
+    EXPECT_EQ(frame.PixelAt(frame.Width() / 6, frame.Height() - 1), 0xF2B134FFu);
+    EXPECT_EQ(frame.PixelAt(40, 40), 0xFFFFFFFFu);
+}
+
 TEST(CameraService, CamerasShowDifferentPictures) {
     UiTestScene ui;
     auto& cameras = ui.App().AddSystem(std::make_unique<engine::TestCameraService>(ui.App().GetTime()));

@@ -118,6 +118,7 @@ TEST_F(OneCameraSelfie, SwitchingRestartsTheOnlyCamera) {
 
 TEST_F(SelfieMode, FaceTrackingStartsNoCameraAndKeepsTheFeedPanelHidden) {
     Enter(game::SceneNames::ARSelfie);
+    Click("helpPopUpClose");
     EXPECT_TRUE(Controller().isFaceTracking);
     EXPECT_EQ(Controller().GetCurrentCamera(), -1);
     // The only preview is the face-tracking layer's own, on the front camera.
@@ -130,6 +131,11 @@ TEST_F(SelfieMode, FaceTrackingStartsNoCameraAndKeepsTheFeedPanelHidden) {
     EXPECT_FALSE(Active("feedPanel"));
     EXPECT_EQ(Controller().GetCurrentCamera(), -1);
     EXPECT_EQ(cameras->PreviewStarts(), 1);
+    EXPECT_TRUE(Active("photoSaved"));
+    Click("exitButton");
+    game.RunFrames(2);
+    EXPECT_EQ(game.Command("scene"), std::string(game::SceneNames::Master) + "\n");
+    EXPECT_EQ(cameras->RunningCamera(), -1) << "the layer stops its camera with the scene";
 }
 
 TEST_F(SelfieMode, APhotoGoesToTheAlbumAsAJpgWithoutTheButtons) {
