@@ -27,7 +27,8 @@ Application::Application(ApplicationConfig config)
     , _clock(std::move(config.clock))
     , _random(config.seed)
     , _routines(_time)
-    , _headless(config.headless) {
+    , _headless(config.headless)
+    , _dataFolder(config.storeFile.parent_path()) {
     assert(current == nullptr && "one application at a time");
     current = this;
     _log.SetTerminalLevel(config.terminalLogLevel);

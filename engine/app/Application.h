@@ -85,6 +85,9 @@ public:
     LocalNotifications& GetLocalNotifications() { return *_notifications; }
     UrlOpener& GetUrlOpener() { return *_urlOpener; }
     bool IsHeadless() const { return _headless; }
+    // The folder of the store file, where the game keeps its own files; empty for a store kept
+    // in memory only.
+    const std::filesystem::path& GetDataFolder() const { return _dataFolder; }
 
     template <class T> T& AddSystem(std::unique_ptr<T> system) {
         T& added = *system;
@@ -147,6 +150,7 @@ private:
     bool _quitRequested = false;
     bool _quitDelivered = false;
     bool _headless;
+    std::filesystem::path _dataFolder;
 };
 
 } // namespace engine

@@ -4,8 +4,8 @@
 #include "engine/ui/ScreenLoader.h"
 #include "game/Characters/BestieTemplates.h"
 #include "game/Characters/PombleTemplates.h"
-#include "game/Scenes/CreditsScene.h"
 #include "game/Scenes/BubblesScene.h"
+#include "game/Scenes/CreditsScene.h"
 #include "game/Scenes/DonutHopScene.h"
 #include "game/Scenes/FlappyScene.h"
 #include "game/Scenes/FoodTemplates.h"
@@ -16,6 +16,7 @@
 #include "game/Scenes/MemoryScene.h"
 #include "game/Scenes/PianoScene.h"
 #include "game/Scenes/SceneNames.h"
+#include "game/Scenes/SelfieScene.h"
 #include "game/Scenes/SettingsScreenTemplate.h"
 #include "game/Scenes/SplashScene.h"
 #include "game/Scenes/TowerScene.h"
@@ -33,6 +34,8 @@ void RegisterGame(engine::Application& app) {
     scenes.RegisterScene(SceneNames::Splash, BuildSplashScene);
     scenes.RegisterScene(SceneNames::Master, BuildMasterScene);
     scenes.RegisterScene(SceneNames::Credits, BuildCreditsScene);
+    scenes.RegisterScene(SceneNames::Selfie, SelfieScene::Build);
+    scenes.RegisterScene(SceneNames::ARSelfie, SelfieScene::BuildFaceTracking);
     scenes.RegisterScene("scn_minigame_bubbles", BuildBubblesScene);
     scenes.RegisterScene(Match3Scene::Name, BuildMatch3Scene);
     scenes.RegisterScene("scn_minigame_donut-hop", BuildDonutHopScene);

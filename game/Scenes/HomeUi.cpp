@@ -17,6 +17,7 @@
 #include "game/Scenes/LevelWheelBuilder.h"
 #include "game/Scenes/MinigameListsUi.h"
 #include "game/Scenes/RatingUi.h"
+#include "game/Scenes/SceneNames.h"
 #include "game/Scenes/SettingsScreenTemplate.h"
 #include "game/UI/AgePopUp.h"
 #include "game/UI/GdprPopUp.h"
@@ -101,6 +102,9 @@ void BindRoomButtons(const engine::ScreenBinding& screen, UIManager& ui) {
         home->Dance();
         home->AdvanceTutorial();
     });
+    screen.OnClick("discoButton", [home] { home->Dance(); });
+    ui.selfieButton = screen.Find("selfieButton");
+    screen.OnClick("selfieButton", [home] { home->StartMinigame(SceneNames::Selfie); });
 }
 
 // A popup with a question and two buttons, its yes and no handed to the popup's own component.

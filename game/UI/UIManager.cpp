@@ -8,6 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/CameraService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SwipePager.h"
@@ -80,6 +81,9 @@ void UIManager::Awake() {
         shop->CreateAllShops();
     }
     Hub().SetUIManager(this);
+    // The camera modes are offered where a camera (or the test source) is.
+    showARButton = engine::CameraService::For(App()).HasCamera();
+    continueToAR = showARButton;
 }
 
 void UIManager::Start() {
@@ -466,9 +470,9 @@ void UIManager::ClosePopUpUI(bool playSound) {
 
 void UIManager::DisableSecondaryUIStuff() {
     for (engine::GameObject* object :
-         {customizationScreen, discoButton, lampButton, zzz, happyMeterGlow, bestieMeterGlow, hungerMeterGlow,
-          sleepMeterGlow, sleepAdButton, sleepCandyButton, playMinigameButton, playBestieMinigameButton,
-          faderShopDropdown, dailyRewardButton, dailyChallengeButton}) {
+         {customizationScreen, discoButton, selfieButton, lampButton, zzz, happyMeterGlow, bestieMeterGlow,
+          hungerMeterGlow, sleepMeterGlow, sleepAdButton, sleepCandyButton, playMinigameButton,
+          playBestieMinigameButton, faderShopDropdown, dailyRewardButton, dailyChallengeButton}) {
         SetActive(object, false);
     }
     ShowKitchenButtons(false);
@@ -480,6 +484,7 @@ void UIManager::EnableSecondaryUIStuff() {
     SetActive(lampButton, currentMainScreenName == SleepScreen);
     SetActive(hungerMeterGlow, currentMainScreenName == HungerScreen);
     SetActive(discoButton, currentMainScreenName == BestieScreen);
+    SetActive(selfieButton, currentMainScreenName == BestieScreen && showARButton);
     SetActive(bestieMeterGlow, currentMainScreenName == BestieScreen);
     SetActive(happyMeterGlow, currentMainScreenName == HappyScreen);
     SetActive(playMinigameButton, currentMainScreenName == HappyScreen);

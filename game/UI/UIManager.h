@@ -163,6 +163,7 @@ public:
     engine::Handle<engine::GameObject> lampButton;
     engine::Handle<engine::GameObject> zzz;
     engine::Handle<engine::GameObject> discoButton;
+    engine::Handle<engine::GameObject> selfieButton;
     engine::Handle<engine::GameObject> customizationButton;
     engine::Handle<engine::GameObject> candyContainerButton;
     engine::Handle<engine::GameObject> iceCreamContainerButton;
