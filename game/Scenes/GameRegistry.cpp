@@ -4,8 +4,9 @@
 #include "engine/ui/ScreenLoader.h"
 #include "game/Characters/BestieTemplates.h"
 #include "game/Characters/PombleTemplates.h"
-#include "game/Scenes/CreditsScene.h"
+#include "game/Scenes/ARPombleScene.h"
 #include "game/Scenes/BubblesScene.h"
+#include "game/Scenes/CreditsScene.h"
 #include "game/Scenes/DonutHopScene.h"
 #include "game/Scenes/FlappyScene.h"
 #include "game/Scenes/FoodTemplates.h"
@@ -27,6 +28,7 @@ void RegisterGame(engine::Application& app) {
     scenes.RegisterScene(SceneNames::Splash, BuildSplashScene);
     scenes.RegisterScene(SceneNames::Master, BuildMasterScene);
     scenes.RegisterScene(SceneNames::Credits, BuildCreditsScene);
+    scenes.RegisterScene(SceneNames::ARPombleAndroid, ARPombleScene::Build);
     scenes.RegisterScene("scn_minigame_bubbles", BuildBubblesScene);
     scenes.RegisterScene(Match3Scene::Name, BuildMatch3Scene);
     scenes.RegisterScene("scn_minigame_donut-hop", BuildDonutHopScene);

@@ -1,0 +1,93 @@
+#include "game/Scenes/ARPombleScene.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/FloorPlaneDetection.h"
+#include "engine/platform/LookAround.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/ScreenBinding.h"
+#include "game/ARPomble/ARPombleController.h"
+#include "game/Scenes/ApplicationObject.h"
+#include "game/Scenes/ScreenFiles.h"
+#include "game/UI/ArWarningPopUp.h"
+
+namespace game {
+namespace {
+
+// Until the root stands on a plane it waits far under the floor, out of every ray's reach.
+constexpr glm::vec3 RootBeforeAnyPlane{0.0f, -100.0f, 0.0f};
+// Planes the size of a rug, found within a few steps of the player.
+constexpr float PlaneSize = 1.5f;
+constexpr float PlaneReach = 6.0f;
+const engine::Color Backdrop = engine::Color::FromHex("#CFE3EE");
+
+engine::Camera& AddView(engine::SceneManager& scenes) {
+    engine::GameObject& object = scenes.CreateObject("ARCamera");
+    object.SetTag(engine::Camera::MainCameraTag);
+    object.GetTransform().SetPosition({0.0f, ARPombleScene::EyeHeight, 0.0f});
+    object.AddComponent<engine::LookAround>();
+    auto& camera = object.AddComponent<engine::Camera>();
+    camera.backgroundColor = Backdrop;
+    return camera;
+}
+
+ARPombleController& AddRoot(engine::SceneManager& scenes) {
+    engine::GameObject& root = scenes.CreateObject("ARRoot");
+    root.GetTransform().SetPosition(RootBeforeAnyPlane);
+    root.GetTransform().SetLocalScale(glm::vec3(ARPombleScene::RootScale));
+    return root.AddComponent<ARPombleController>();
+}
+
+engine::GameObject& AddPlaneGenerator(engine::SceneManager& scenes, engine::Camera& view,
+                                      ARPombleController& controller) {
+    engine::GameObject& object = scenes.CreateObject("generatePlanes");
+    auto& detection = object.AddComponent<engine::FloorPlaneDetection>();
+    detection.viewCamera = &view;
+    detection.anchor = &controller.GetTransform();
+    detection.reach = PlaneReach;
+    detection.planeSize = PlaneSize;
+    detection.restRadius = PlaneSize / 6.0f;
+    detection.planeSprite = "ar/plane";
+    return object;
+}
+
+void BindScreens(const engine::ScreenBinding& screen, ARPombleController& controller) {
+    controller.setupPanel = screen.Find("setupPanel");
+    controller.bottomPanel = screen.Find("bottomPanel");
+    controller.placePanel = screen.Find("placePanel");
+    controller.gamePanel = screen.Find("gamePanel");
+    screen.OnClick("placeButton", [&controller] { controller.InitGame(); });
+    screen.OnClick("setupPanel/exitButton", [&controller] { controller.ReturnToMainMenuFromSetup(); });
+    screen.OnClick("danceButton", [&controller] { controller.Dance(); });
+    screen.OnClick("setupButton", [&controller] { controller.ResetToSetupMenu(); });
+    screen.OnClick("gamePanel/exitButton", [&controller] { controller.ReturnToMainMenuFromGame(); });
+}
+
+void BindWarning(const engine::ScreenBinding& screen) {
+    engine::GameObject* popUp = screen.Find("arWarningPopUp");
+    if (popUp == nullptr) {
+        return;
+    }
+    auto& warning = popUp->AddComponent<ArWarningPopUp>();
+    screen.OnClick("arWarningBackButton", [&warning] { warning.Close(); });
+    screen.OnClick("arWarningContinueButton", [&warning] { warning.ARModeClose(); });
+}
+
+} // namespace
+
+void ARPombleScene::Build(engine::SceneManager& scenes) {
+    BuildApplicationObject(scenes);
+    engine::Camera& view = AddView(scenes);
+    ARPombleController& controller = AddRoot(scenes);
+    controller.generatePlanes = &AddPlaneGenerator(scenes, view, controller);
+    engine::GameObject* canvas = ScreenFiles::Build(scenes, "ar.json", nullptr);
+    if (canvas == nullptr) {
+        return;
+    }
+    const engine::ScreenBinding screen(*canvas, engine::Application::Current().GetLog());
+    BindScreens(screen, controller);
+    BindWarning(screen);
+}
+
+} // namespace game
