@@ -15,6 +15,7 @@
 #include "game/Scenes/LevelScreenBuilder.h"
 #include "game/Scenes/LevelWheelBuilder.h"
 #include "game/Scenes/MinigameListsUi.h"
+#include "game/Scenes/SceneNames.h"
 #include "game/Scenes/SettingsScreenTemplate.h"
 #include "game/UI/AgePopUp.h"
 #include "game/UI/GdprPopUp.h"
@@ -94,6 +95,8 @@ void BindRoomButtons(const engine::ScreenBinding& screen, UIManager& ui) {
     ui.customizationButton = screen.Find("CustomizationScreenButton");
     ui.discoButton = screen.Find("discoButton");
     screen.OnClick("discoButton", [home] { home->Dance(); });
+    ui.ARButton = screen.Find("ARButton");
+    screen.OnClick("ARButton", [home] { home->StartMinigame(SceneNames::ARPomble); });
 }
 
 // A popup with a question and two buttons, its yes and no handed to the popup's own component.

@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/ARPomble/ARSupport.h"
 #include "game/Characters/Bestie.h"
 #include "game/Characters/PombleWibbet.h"
 #include "game/Misc/AnalyticsManager.h"
@@ -73,6 +74,8 @@ void UIManager::Awake() {
 
 void UIManager::Start() {
     tutorialManager = GetGameObject().GetComponent<TutorialManager>();
+    showARButton = ARSupport::IsAvailable(App().GetSettings());
+    continueToAR = showARButton;
     if (!IsTutorialCompleted()) {
         // The first-run tutorial drives the home; none of its rooms or buttons show meanwhile.
         DisableAllUI();
@@ -86,6 +89,7 @@ void UIManager::Start() {
     MovePombleToSpot(0);
     InstantiateBestie();
     SwitchMainScreen(Hub().GetMeterManager().IsSleeping() ? SleepScreen : HappyScreen);
+    UpdateARButton();
 }
 
 void UIManager::ShowOnboardingQuestion(engine::GameObject* popUp) {
@@ -359,8 +363,9 @@ void UIManager::ClosePopUpUI(bool playSound) {
 
 void UIManager::DisableSecondaryUIStuff() {
     for (engine::GameObject* object :
-         {customizationScreen, discoButton, lampButton, zzz, happyMeterGlow, bestieMeterGlow, hungerMeterGlow,
-          sleepMeterGlow, sleepAdButton, sleepCandyButton, playMinigameButton, playBestieMinigameButton}) {
+         {customizationScreen, ARButton, discoButton, lampButton, zzz, happyMeterGlow, bestieMeterGlow,
+          hungerMeterGlow, sleepMeterGlow, sleepAdButton, sleepCandyButton, playMinigameButton,
+          playBestieMinigameButton}) {
         SetActive(object, false);
     }
     ShowKitchenButtons(false);
@@ -372,6 +377,7 @@ void UIManager::EnableSecondaryUIStuff() {
     SetActive(lampButton, currentMainScreenName == SleepScreen);
     SetActive(hungerMeterGlow, currentMainScreenName == HungerScreen);
     SetActive(discoButton, currentMainScreenName == BestieScreen);
+    SetActive(ARButton, ShowsARButton());
     SetActive(bestieMeterGlow, currentMainScreenName == BestieScreen);
     SetActive(happyMeterGlow, currentMainScreenName == HappyScreen);
     SetActive(playMinigameButton, currentMainScreenName == HappyScreen);
@@ -607,9 +613,13 @@ void UIManager::StartARMode() {
 
 void UIManager::UpdateARButton() {
     App().GetLog().Write("[ARCore] UpdateARButton");
+    SetActive(ARButton, ShowsARButton());
+}
+
+bool UIManager::ShowsARButton() const {
     const bool roomOffersAR = currentMainScreenName.empty() || currentMainScreenName == SleepScreen ||
                               currentMainScreenName == HungerScreen || currentMainScreenName == HappyScreen;
-    SetActive(ARButton, showARButton && IsTutorialCompleted() && roomOffersAR);
+    return showARButton && IsTutorialCompleted() && roomOffersAR;
 }
 
 bool UIManager::CanShowSleepAd() const {
