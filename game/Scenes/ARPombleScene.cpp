@@ -7,7 +7,10 @@
 #include "engine/platform/LookAround.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ScreenBinding.h"
+#include "engine/ui/Text.h"
 #include "game/ARPomble/ARPombleController.h"
+#include "game/ARPomble/ARPombleShuffleController.h"
+#include "game/Scenes/ARPombleTemplates.h"
 #include "game/Scenes/ApplicationObject.h"
 #include "game/Scenes/ScreenFiles.h"
 #include "game/UI/ArWarningPopUp.h"
@@ -64,6 +67,24 @@ void BindScreens(const engine::ScreenBinding& screen, ARPombleController& contro
     screen.OnClick("gamePanel/exitButton", [&controller] { controller.ReturnToMainMenuFromGame(); });
 }
 
+void BindShuffle(const engine::ScreenBinding& screen, ARPombleShuffleController& shuffle) {
+    shuffle.gamePanel = screen.Find("gamePanel");
+    shuffle.shufflePanel = screen.Find("shufflePanel");
+    shuffle.startButton = screen.Find("shufflePanel/startButton");
+    shuffle.statusText = screen.Get<engine::Text>("shufflePanel/statusText");
+    shuffle.helpPopUp = screen.Find("shufflePanel/helpPopUp");
+    shuffle.correctParticleTemplate = ARPombleTemplates::CorrectEffect;
+    screen.OnClick("shuffleButton", [&shuffle] { shuffle.InitGame(); });
+    screen.OnClick("shufflePanel/startButton", [&shuffle] { shuffle.StartGame(); });
+    screen.OnClick("shufflePanel/backButton", [&shuffle] { shuffle.DestroyGame(); });
+    screen.OnClick("shufflePanel/helpButton", [&shuffle] { shuffle.HelpButtonPressed(); });
+    screen.OnClick("shufflePanel/helpPopUp/helpPanel/helpCloseButton", [&shuffle] {
+        if (engine::GameObject* help = shuffle.helpPopUp.Get()) {
+            help->SetActive(false);
+        }
+    });
+}
+
 void BindWarning(const engine::ScreenBinding& screen) {
     engine::GameObject* popUp = screen.Find("arWarningPopUp");
     if (popUp == nullptr) {
@@ -87,6 +108,7 @@ void ARPombleScene::Build(engine::SceneManager& scenes) {
     }
     const engine::ScreenBinding screen(*canvas, engine::Application::Current().GetLog());
     BindScreens(screen, controller);
+    BindShuffle(screen, controller.GetGameObject().AddComponent<ARPombleShuffleController>());
     BindWarning(screen);
 }
 

@@ -5,6 +5,7 @@
 #include "game/Characters/BestieTemplates.h"
 #include "game/Characters/PombleTemplates.h"
 #include "game/Scenes/ARPombleScene.h"
+#include "game/Scenes/ARPombleTemplates.h"
 #include "game/Scenes/BubblesScene.h"
 #include "game/Scenes/CreditsScene.h"
 #include "game/Scenes/DonutHopScene.h"
@@ -38,6 +39,7 @@ void RegisterGame(engine::Application& app) {
     BestieTemplates::Register(scenes);
     RegisterPombleTemplates(scenes);
     RegisterFoodTemplates(scenes);
+    ARPombleTemplates::Register(scenes);
 }
 
 } // namespace game

@@ -1,0 +1,68 @@
+#include "game/Scenes/ARPombleTemplates.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/ARPomble/ARPombleBox.h"
+#include "game/ARPomble/ARPombleShuffleController.h"
+#include "game/Utils/KillObjectInXSecs.h"
+
+namespace game {
+namespace {
+
+// A box in its own units, before the game's scale: it stands on its origin.
+constexpr float BoxSize = 0.2f;
+constexpr float LidOpenHeight = 0.12f;
+const glm::vec2 LidSize{0.225f, 0.075f};
+constexpr int BoxOrder = -10;
+constexpr float EffectSeconds = 1.5f;
+
+engine::GameObject& BuildBox(engine::SceneManager& scenes, engine::Transform* parent) {
+    engine::GameObject& root = scenes.CreateObject(ARPombleShuffleController::BoxTemplate, parent);
+    root.SetTag(ARPombleBox::Tag);
+    auto& collider = root.AddComponent<engine::BoxCollider>();
+    collider.SetSize(glm::vec3(BoxSize));
+    collider.SetCenter({0.0f, BoxSize / 2.0f, 0.0f});
+    engine::GameObject& front = scenes.CreateObject("boxFront", &root.GetTransform());
+    front.GetTransform().SetLocalPosition({0.0f, BoxSize / 2.0f, 0.0f});
+    auto& picture = front.AddComponent<engine::SpriteRenderer>();
+    picture.sprite = "ar/box";
+    picture.size = glm::vec2(BoxSize);
+    picture.sortingOrder = BoxOrder;
+    // The lid starts open; closed, it sits on the box's top.
+    engine::GameObject& lid = scenes.CreateObject("model", &root.GetTransform());
+    lid.GetTransform().SetLocalPosition({0.0f, LidOpenHeight, 0.0f});
+    engine::GameObject& lidPicture = scenes.CreateObject("lidPicture", &lid.GetTransform());
+    lidPicture.GetTransform().SetLocalPosition({0.0f, BoxSize, 0.0f});
+    auto& lidSprite = lidPicture.AddComponent<engine::SpriteRenderer>();
+    lidSprite.sprite = "ar/box_lid";
+    lidSprite.size = LidSize;
+    lidSprite.sortingOrder = BoxOrder + 1;
+    root.AddComponent<ARPombleBox>().model = &lid;
+    return root;
+}
+
+engine::GameObject& BuildCorrectEffect(engine::SceneManager& scenes, engine::Transform* parent) {
+    engine::GameObject& root = scenes.CreateObject(ARPombleTemplates::CorrectEffect, parent);
+    auto& burst = root.AddComponent<engine::ParticleSystem>();
+    burst.sprite = "level/sparkle";
+    burst.burst = 24;
+    burst.duration = 0.1f;
+    burst.lifetime = 1.0f;
+    burst.speed = 0.6f;
+    burst.startSize = 0.08f;
+    burst.gravity = {0.0f, -0.5f, 0.0f};
+    root.AddComponent<KillObjectInXSecs>().seconds = EffectSeconds;
+    return root;
+}
+
+} // namespace
+
+void ARPombleTemplates::Register(engine::SceneManager& scenes) {
+    scenes.RegisterTemplate(ARPombleShuffleController::BoxTemplate, BuildBox);
+    scenes.RegisterTemplate(CorrectEffect, BuildCorrectEffect);
+}
+
+} // namespace game
