@@ -12,50 +12,20 @@
 #include "game/ARPomble/ARPombleController.h"
 #include "game/Characters/PombleWibbet.h"
 #include "game/Scenes/SceneNames.h"
-#include "support/HomeHarness.h"
+#include "support/ARModeHarness.h"
 
 namespace {
 
-using testing_support::HomeHarness;
+using testing_support::ARModeHarness;
 
-// The AR mode opened from a settled home, the warning answered, a view that no plane detection
-// will ever see the floor from: the tests put the planes where they want them.
-HomeHarness::Options WithTestCamera() {
-    HomeHarness::Options options;
-    options.settings = {"camera_source=test"};
-    return options;
-}
-
-class ARMode : public ::testing::Test, public HomeHarness {
+class ARMode : public ::testing::Test, public ARModeHarness {
 public:
-    ARMode()
-        : HomeHarness({}, WithTestCamera()) {
-        App().GetSceneManager().LoadScene(game::SceneNames::ARPombleAndroid);
-        RunFrames(2);
-        Command("click arWarningContinueButton");
-        Controller().generatePlanes->SetActive(false);
-    }
-
-    game::ARPombleController& Controller() {
-        return *App().GetSceneManager().FindComponent<game::ARPombleController>();
-    }
-    // A plane across the view's centre ray, `distance` ahead of the camera.
-    engine::GameObject& ScriptedPlane(const std::string& name, float distance = 10.0f) {
-        const engine::Transform& view = engine::Camera::Main()->GetTransform();
-        engine::GameObject& plane = App().GetSceneManager().CreateObject(name);
-        plane.SetTag(game::ARPombleController::PlaneTag);
-        plane.GetTransform().SetPosition(view.GetPosition() + view.Forward() * distance);
-        plane.GetTransform().SetRotation(view.GetRotation());
-        plane.AddComponent<engine::BoxCollider>().SetSize({6.0f, 6.0f, 0.02f});
-        return plane;
-    }
     bool PetShown() {
         const game::PombleWibbet* pet = Controller().GetPombleWibbet();
         const engine::GameObject* model = pet != nullptr ? pet->pombleModel.Get() : nullptr;
         return model != nullptr && !model->GetTransform().GetChildren().empty() &&
                model->GetTransform().GetChildren().front()->GetGameObject().IsActiveSelf();
     }
-    bool Active(const std::string& name) { return Command("active " + name) == "true\n"; }
 };
 
 TEST_F(ARMode, TheSearchShowsThePetOnceARayHitsAndKeepsItShown) {
@@ -138,9 +108,7 @@ INSTANTIATE_TEST_SUITE_P(FromSetupAndFromTheMenu, ARModeLeaving,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ARMode, TheDanceDancesThePet) {
-    ScriptedPlane("FirstPlane");
-    RunFrames(1);
-    Command("click placeButton");
+    Place();
     Command("click danceButton");
     EXPECT_TRUE(Log().Contains("Start Dance"));
     EXPECT_EQ(Controller().GetPombleWibbet()->state, game::PombleState::Dance1);
