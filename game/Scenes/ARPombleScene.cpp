@@ -3,17 +3,24 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/platform/FloorPlaneDetection.h"
 #include "engine/platform/LookAround.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/ScreenBinding.h"
 #include "engine/ui/Text.h"
 #include "game/ARPomble/ARPombleController.h"
+#include "game/ARPomble/ARPombleFood.h"
+#include "game/ARPomble/ARPombleFoodController.h"
 #include "game/ARPomble/ARPombleShuffleController.h"
 #include "game/Scenes/ARPombleTemplates.h"
 #include "game/Scenes/ApplicationObject.h"
 #include "game/Scenes/ScreenFiles.h"
 #include "game/UI/ArWarningPopUp.h"
+#include <array>
+#include <string>
 
 namespace game {
 namespace {
@@ -23,6 +30,12 @@ constexpr glm::vec3 RootBeforeAnyPlane{0.0f, -100.0f, 0.0f};
 // Planes the size of a rug, found within a few steps of the player.
 constexpr float PlaneSize = 1.5f;
 constexpr float PlaneReach = 6.0f;
+// The foods sit low in the view, a hand's breadth from the lens.
+constexpr glm::vec3 FoodHolderAt{0.0f, -0.075f, 0.2f};
+constexpr float FoodSize = 0.02f;
+constexpr float FoodSpacing = 0.03f;
+constexpr float FoodMass = 0.4f;
+constexpr int FoodOrder = 40;
 const engine::Color Backdrop = engine::Color::FromHex("#CFE3EE");
 
 engine::Camera& AddView(engine::SceneManager& scenes) {
@@ -32,7 +45,37 @@ engine::Camera& AddView(engine::SceneManager& scenes) {
     object.AddComponent<engine::LookAround>();
     auto& camera = object.AddComponent<engine::Camera>();
     camera.backgroundColor = Backdrop;
+    // The foods wait just in front of the lens.
+    camera.nearClipPlane = 0.01f;
     return camera;
+}
+
+void AddFood(engine::SceneManager& scenes, engine::Transform& holder, const char* sprite, float x) {
+    engine::GameObject& item = scenes.CreateObject(std::string("food_") + sprite, &holder);
+    item.SetTag(ARPombleFood::Tag);
+    item.GetTransform().SetLocalPosition({x, 0.0f, 0.0f});
+    auto& body = item.AddComponent<engine::Rigidbody>();
+    body.SetKinematic(true);
+    body.SetMass(FoodMass);
+    auto& collider = item.AddComponent<engine::SphereCollider>();
+    collider.SetRadius(FoodSize / 2.0f);
+    collider.SetLayer(ARPombleFood::Layer);
+    auto& picture = item.AddComponent<engine::SpriteRenderer>();
+    picture.sprite = std::string("home/food/") + sprite;
+    picture.size = glm::vec2(FoodSize);
+    picture.sortingOrder = FoodOrder;
+    item.AddComponent<ARPombleFood>().rigidBody = &body;
+}
+
+engine::GameObject& AddFoodHolder(engine::SceneManager& scenes, engine::Camera& view) {
+    engine::GameObject& holder = scenes.CreateObject("foodHolder", &view.GetTransform());
+    holder.GetTransform().SetLocalPosition(FoodHolderAt);
+    constexpr std::array<const char*, 3> Foods{"apple", "cookie", "banana"};
+    for (std::size_t i = 0; i < Foods.size(); ++i) {
+        AddFood(scenes, holder.GetTransform(), Foods[i], (static_cast<float>(i) - 1.0f) * FoodSpacing);
+    }
+    holder.SetActive(false);
+    return holder;
 }
 
 ARPombleController& AddRoot(engine::SceneManager& scenes) {
@@ -85,6 +128,21 @@ void BindShuffle(const engine::ScreenBinding& screen, ARPombleShuffleController&
     });
 }
 
+void BindFood(const engine::ScreenBinding& screen, ARPombleFoodController& food, engine::GameObject& holder) {
+    food.gamePanel = screen.Find("gamePanel");
+    food.foodPanel = screen.Find("foodPanel");
+    food.foodHolder = &holder;
+    food.helpPopUp = screen.Find("foodPanel/helpPopUp");
+    screen.OnClick("feedButton", [&food] { food.InitGame(); });
+    screen.OnClick("foodPanel/backButton", [&food] { food.DestroyGame(); });
+    screen.OnClick("foodPanel/helpButton", [&food] { food.HelpButtonPressed(); });
+    screen.OnClick("foodPanel/helpPopUp/helpPanel/helpCloseButton", [&food] {
+        if (engine::GameObject* help = food.helpPopUp.Get()) {
+            help->SetActive(false);
+        }
+    });
+}
+
 void BindWarning(const engine::ScreenBinding& screen) {
     engine::GameObject* popUp = screen.Find("arWarningPopUp");
     if (popUp == nullptr) {
@@ -109,6 +167,8 @@ void ARPombleScene::Build(engine::SceneManager& scenes) {
     const engine::ScreenBinding screen(*canvas, engine::Application::Current().GetLog());
     BindScreens(screen, controller);
     BindShuffle(screen, controller.GetGameObject().AddComponent<ARPombleShuffleController>());
+    BindFood(screen, controller.GetGameObject().AddComponent<ARPombleFoodController>(),
+             AddFoodHolder(scenes, view));
     BindWarning(screen);
 }
 
