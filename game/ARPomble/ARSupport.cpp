@@ -1,11 +1,11 @@
 #include "game/ARPomble/ARSupport.h"
 
-#include "engine/settings/Settings.h"
+#include "engine/platform/CameraService.h"
 
 namespace game {
 
-bool ARSupport::IsAvailable(const engine::Settings& settings) {
-    return settings.GetString(CameraSourceSetting) == TestCameraSource;
+bool ARSupport::IsAvailable(engine::Application& app) {
+    return engine::CameraService::For(app).HasCamera();
 }
 
 } // namespace game

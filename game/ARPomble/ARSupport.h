@@ -1,17 +1,15 @@
 #pragma once
 
 namespace engine {
-class Settings;
+class Application;
 }
 
 namespace game {
 
-// Whether this machine can run the camera modes: the home offers the AR button only then.
+// Whether this machine can run the camera modes: a camera, or the test picture, is there. The
+// home offers the AR button only then.
 struct ARSupport {
-    static constexpr const char* CameraSourceSetting = "camera_source";
-    static constexpr const char* TestCameraSource = "test";
-
-    static bool IsAvailable(const engine::Settings& settings);
+    static bool IsAvailable(engine::Application& app);
 };
 
 } // namespace game

@@ -5,12 +5,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/platform/CameraFeedBackground.h"
 #include "engine/platform/FloorPlaneDetection.h"
 #include "engine/platform/LookAround.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/ScreenBinding.h"
 #include "engine/ui/Text.h"
+#include "game/ARPomble/ARCameraFeed.h"
 #include "game/ARPomble/ARPombleController.h"
 #include "game/ARPomble/ARPombleFood.h"
 #include "game/ARPomble/ARPombleFoodController.h"
@@ -43,6 +45,8 @@ engine::Camera& AddView(engine::SceneManager& scenes) {
     object.SetTag(engine::Camera::MainCameraTag);
     object.GetTransform().SetPosition({0.0f, ARPombleScene::EyeHeight, 0.0f});
     object.AddComponent<engine::LookAround>();
+    object.AddComponent<engine::CameraFeedBackground>();
+    object.AddComponent<ARCameraFeed>();
     auto& camera = object.AddComponent<engine::Camera>();
     camera.backgroundColor = Backdrop;
     // The foods wait just in front of the lens.

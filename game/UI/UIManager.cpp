@@ -74,7 +74,7 @@ void UIManager::Awake() {
 
 void UIManager::Start() {
     tutorialManager = GetGameObject().GetComponent<TutorialManager>();
-    showARButton = ARSupport::IsAvailable(App().GetSettings());
+    showARButton = ARSupport::IsAvailable(App());
     continueToAR = showARButton;
     if (!IsTutorialCompleted()) {
         // The first-run tutorial drives the home; none of its rooms or buttons show meanwhile.

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Application.h"
+#include "engine/core/SceneManager.h"
 #include "game/Scenes/SceneNames.h"
 #include "support/HomeHarness.h"
 
@@ -78,5 +80,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WarningCase{"GoBack", "arWarningBackButton", game::SceneNames::Master},
                       WarningCase{"Continue", "arWarningContinueButton", game::SceneNames::ARPombleAndroid}),
     [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+TEST(ARModeWithoutACamera, GoesBackHomeAtOnce) {
+    HomeHarness home;
+    home.App().GetSceneManager().LoadScene(game::SceneNames::ARPombleAndroid);
+    home.RunFrames(3);
+    EXPECT_EQ(home.Command("scene"), std::string(game::SceneNames::Master) + "\n");
+    EXPECT_EQ(home.Log().Count("[ARCore] no camera to run"), 1u);
+}
 
 } // namespace
