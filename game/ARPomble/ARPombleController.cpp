@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorld3D.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/store/Store.h"
 #include "game/Characters/PombleState.h"
@@ -67,6 +68,10 @@ void ARPombleController::CreatePomble() {
     engine::Transform& transform = pet->GetTransform();
     transform.SetLocalPosition(glm::vec3(0.0f));
     transform.SetLocalScale(glm::vec3(PetScale));
+    // Aiming in the games looks past the pet.
+    if (auto* body = pet->GetComponent<engine::SphereCollider>()) {
+        body->SetLayer(PombleLayer);
+    }
     if (PombleWibbet* wibbet = GetPombleWibbet()) {
         wibbet->SetCostume(App().GetStore().GetInt(Constants::EQUIPPED_COSTUME));
     }

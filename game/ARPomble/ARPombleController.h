@@ -20,6 +20,8 @@ class ARPombleController final : public engine::Component {
 public:
     static constexpr const char* PlaneTag = "ARPlane";
     static constexpr float PetScale = 5.0f;
+    // The pet's own layer, which the games' aim passes through.
+    static constexpr int PombleLayer = 11;
 
     engine::Handle<engine::GameObject> gamePanel;
     engine::Handle<engine::GameObject> setupPanel;

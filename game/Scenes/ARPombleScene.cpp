@@ -17,6 +17,7 @@
 #include "game/ARPomble/ARPombleFood.h"
 #include "game/ARPomble/ARPombleFoodController.h"
 #include "game/ARPomble/ARPombleShuffleController.h"
+#include "game/ARPomble/ARPombleTargetsController.h"
 #include "game/Scenes/ARPombleTemplates.h"
 #include "game/Scenes/ApplicationObject.h"
 #include "game/Scenes/ScreenFiles.h"
@@ -147,6 +148,29 @@ void BindFood(const engine::ScreenBinding& screen, ARPombleFoodController& food,
     });
 }
 
+void BindTargets(const engine::ScreenBinding& screen, ARPombleTargetsController& targets) {
+    targets.gamePanel = screen.Find("gamePanel");
+    targets.targetsPanel = screen.Find("targetsPanel");
+    targets.startButton = screen.Find("targetsPanel/startButton");
+    targets.targetsRemainingText = screen.Get<engine::Text>("targetsRemainingText");
+    targets.timeText = screen.Get<engine::Text>("timeText");
+    targets.helpPopUp = screen.Find("targetsPanel/helpPopUp");
+    targets.targetProjectileTemplate = ARPombleTemplates::Projectile;
+    targets.explodeParticleTemplate = ARPombleTemplates::ExplodeEffect;
+    for (std::size_t i = 0; i < targets.targetTemplates.size(); ++i) {
+        targets.targetTemplates[i] = ARPombleTemplates::Targets[i];
+    }
+    screen.OnClick("targetsButton", [&targets] { targets.InitGame(); });
+    screen.OnClick("targetsPanel/startButton", [&targets] { targets.StartGame(); });
+    screen.OnClick("targetsPanel/backButton", [&targets] { targets.DestroyGame(); });
+    screen.OnClick("targetsPanel/helpButton", [&targets] { targets.HelpButtonPressed(); });
+    screen.OnClick("targetsPanel/helpPopUp/helpPanel/helpCloseButton", [&targets] {
+        if (engine::GameObject* help = targets.helpPopUp.Get()) {
+            help->SetActive(false);
+        }
+    });
+}
+
 void BindWarning(const engine::ScreenBinding& screen) {
     engine::GameObject* popUp = screen.Find("arWarningPopUp");
     if (popUp == nullptr) {
@@ -171,6 +195,7 @@ void ARPombleScene::Build(engine::SceneManager& scenes) {
     const engine::ScreenBinding screen(*canvas, engine::Application::Current().GetLog());
     BindScreens(screen, controller);
     BindShuffle(screen, controller.GetGameObject().AddComponent<ARPombleShuffleController>());
+    BindTargets(screen, controller.GetGameObject().AddComponent<ARPombleTargetsController>());
     BindFood(screen, controller.GetGameObject().AddComponent<ARPombleFoodController>(),
              AddFoodHolder(scenes, view));
     BindWarning(screen);

@@ -3,10 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/ARPomble/ARPombleBox.h"
 #include "game/ARPomble/ARPombleShuffleController.h"
+#include "game/ARPomble/ARPombleTarget.h"
+#include "game/ARPomble/ARPombleTargetProjectile.h"
 #include "game/Utils/KillObjectInXSecs.h"
 
 namespace game {
@@ -18,6 +22,11 @@ constexpr float LidOpenHeight = 0.12f;
 const glm::vec2 LidSize{0.225f, 0.075f};
 constexpr int BoxOrder = -10;
 constexpr float EffectSeconds = 1.5f;
+// The targets game's props in the AR root's units.
+constexpr float ProjectileSize = 0.6f;
+constexpr float ProjectileMass = 0.25f;
+constexpr float TargetSize = 2.0f;
+constexpr std::array<const char*, 3> TargetSprites{"ar/target_a", "ar/target_b", "ar/target_c"};
 
 engine::GameObject& BuildBox(engine::SceneManager& scenes, engine::Transform* parent) {
     engine::GameObject& root = scenes.CreateObject(ARPombleShuffleController::BoxTemplate, parent);
@@ -58,11 +67,55 @@ engine::GameObject& BuildCorrectEffect(engine::SceneManager& scenes, engine::Tra
     return root;
 }
 
+engine::GameObject& BuildProjectile(engine::SceneManager& scenes, engine::Transform* parent) {
+    engine::GameObject& root = scenes.CreateObject(ARPombleTemplates::Projectile, parent);
+    auto& body = root.AddComponent<engine::Rigidbody>();
+    body.SetUseGravity(false);
+    body.SetMass(ProjectileMass);
+    root.AddComponent<engine::SphereCollider>().SetRadius(ProjectileSize / 2.0f);
+    auto& picture = root.AddComponent<engine::SpriteRenderer>();
+    picture.sprite = "ar/pizza";
+    picture.size = glm::vec2(ProjectileSize);
+    picture.billboard = true;
+    root.AddComponent<ARPombleTargetProjectile>();
+    return root;
+}
+
+engine::GameObject& BuildTarget(engine::SceneManager& scenes, engine::Transform* parent, const char* name,
+                                const char* sprite) {
+    engine::GameObject& root = scenes.CreateObject(name, parent);
+    auto& picture = root.AddComponent<engine::SpriteRenderer>();
+    picture.sprite = sprite;
+    picture.size = glm::vec2(TargetSize);
+    root.AddComponent<ARPombleTarget>();
+    engine::GameObject& hit = scenes.CreateObject("targetHit", &root.GetTransform());
+    hit.SetTag(ARPombleTarget::HitTag);
+    hit.AddComponent<engine::SphereCollider>().SetRadius(TargetSize / 2.0f);
+    return root;
+}
+
+engine::GameObject& BuildExplodeEffect(engine::SceneManager& scenes, engine::Transform* parent) {
+    engine::GameObject& root = BuildCorrectEffect(scenes, parent);
+    root.SetName(ARPombleTemplates::ExplodeEffect);
+    auto* burst = root.GetComponent<engine::ParticleSystem>();
+    burst->sprite = "ar/pizza";
+    burst->speed = 1.0f;
+    return root;
+}
+
 } // namespace
 
 void ARPombleTemplates::Register(engine::SceneManager& scenes) {
     scenes.RegisterTemplate(ARPombleShuffleController::BoxTemplate, BuildBox);
     scenes.RegisterTemplate(CorrectEffect, BuildCorrectEffect);
+    scenes.RegisterTemplate(Projectile, BuildProjectile);
+    scenes.RegisterTemplate(ExplodeEffect, BuildExplodeEffect);
+    for (std::size_t i = 0; i < Targets.size(); ++i) {
+        scenes.RegisterTemplate(
+            Targets[i], [i](engine::SceneManager& made, engine::Transform* parent) -> engine::GameObject& {
+                return BuildTarget(made, parent, Targets[i], TargetSprites[i]);
+            });
+    }
 }
 
 } // namespace game
