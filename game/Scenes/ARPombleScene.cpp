@@ -18,6 +18,7 @@
 #include "game/ARPomble/ARPombleFoodController.h"
 #include "game/ARPomble/ARPombleShuffleController.h"
 #include "game/ARPomble/ARPombleTargetsController.h"
+#include "game/ARPomble/ARPombleTrampolineController.h"
 #include "game/Scenes/ARPombleTemplates.h"
 #include "game/Scenes/ApplicationObject.h"
 #include "game/Scenes/ScreenFiles.h"
@@ -171,6 +172,16 @@ void BindTargets(const engine::ScreenBinding& screen, ARPombleTargetsController&
     });
 }
 
+void BindTrampoline(const engine::ScreenBinding& screen, ARPombleTrampolineController& trampoline) {
+    trampoline.gamePanel = screen.Find("gamePanel");
+    trampoline.trampolinePanel = screen.Find("trampolinePanel");
+    trampoline.startButton = screen.Find("trampolinePanel/startButton");
+    trampoline.scoreText = screen.Get<engine::Text>("scoreText");
+    screen.OnClick("trampolineButton", [&trampoline] { trampoline.InitGame(); });
+    screen.OnClick("trampolinePanel/startButton", [&trampoline] { trampoline.StartGame(); });
+    screen.OnClick("trampolinePanel/backButton", [&trampoline] { trampoline.DestroyGame(); });
+}
+
 void BindWarning(const engine::ScreenBinding& screen) {
     engine::GameObject* popUp = screen.Find("arWarningPopUp");
     if (popUp == nullptr) {
@@ -196,6 +207,7 @@ void ARPombleScene::Build(engine::SceneManager& scenes) {
     BindScreens(screen, controller);
     BindShuffle(screen, controller.GetGameObject().AddComponent<ARPombleShuffleController>());
     BindTargets(screen, controller.GetGameObject().AddComponent<ARPombleTargetsController>());
+    BindTrampoline(screen, controller.GetGameObject().AddComponent<ARPombleTrampolineController>());
     BindFood(screen, controller.GetGameObject().AddComponent<ARPombleFoodController>(),
              AddFoodHolder(scenes, view));
     BindWarning(screen);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
@@ -11,6 +12,8 @@
 #include "game/ARPomble/ARPombleShuffleController.h"
 #include "game/ARPomble/ARPombleTarget.h"
 #include "game/ARPomble/ARPombleTargetProjectile.h"
+#include "game/ARPomble/ARPombleTrampolineBounce.h"
+#include "game/ARPomble/ARPombleTrampolineController.h"
 #include "game/Utils/KillObjectInXSecs.h"
 
 namespace game {
@@ -26,6 +29,8 @@ constexpr float EffectSeconds = 1.5f;
 constexpr float ProjectileSize = 0.6f;
 constexpr float ProjectileMass = 0.25f;
 constexpr float TargetSize = 2.0f;
+const glm::vec3 TrampolineSize{5.0f, 0.4f, 5.0f};
+const glm::vec2 TrampolinePictureSize{5.0f, 2.0f};
 constexpr std::array<const char*, 3> TargetSprites{"ar/target_a", "ar/target_b", "ar/target_c"};
 
 engine::GameObject& BuildBox(engine::SceneManager& scenes, engine::Transform* parent) {
@@ -103,6 +108,23 @@ engine::GameObject& BuildExplodeEffect(engine::SceneManager& scenes, engine::Tra
     return root;
 }
 
+// Only what lands on it sees the trampoline: the view's aim passes through to the ground.
+engine::GameObject& BuildTrampoline(engine::SceneManager& scenes, engine::Transform* parent) {
+    engine::GameObject& root = scenes.CreateObject(ARPombleTrampolineController::TrampolineTemplate, parent);
+    root.SetTag(ARPombleTrampolineBounce::TrampolineTag);
+    auto& collider = root.AddComponent<engine::BoxCollider>();
+    collider.SetSize(TrampolineSize);
+    collider.SetCenter({0.0f, TrampolineSize.y / 2.0f, 0.0f});
+    collider.SetLayer(engine::LayerMask::IgnoreRaycast);
+    engine::GameObject& picture = scenes.CreateObject("trampolinePicture", &root.GetTransform());
+    picture.GetTransform().SetLocalPosition({0.0f, TrampolinePictureSize.y / 2.0f, 0.0f});
+    auto& sprite = picture.AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = "ar/trampoline";
+    sprite.size = TrampolinePictureSize;
+    sprite.sortingOrder = BoxOrder;
+    return root;
+}
+
 } // namespace
 
 void ARPombleTemplates::Register(engine::SceneManager& scenes) {
@@ -110,6 +132,7 @@ void ARPombleTemplates::Register(engine::SceneManager& scenes) {
     scenes.RegisterTemplate(CorrectEffect, BuildCorrectEffect);
     scenes.RegisterTemplate(Projectile, BuildProjectile);
     scenes.RegisterTemplate(ExplodeEffect, BuildExplodeEffect);
+    scenes.RegisterTemplate(ARPombleTrampolineController::TrampolineTemplate, BuildTrampoline);
     for (std::size_t i = 0; i < Targets.size(); ++i) {
         scenes.RegisterTemplate(
             Targets[i], [i](engine::SceneManager& made, engine::Transform* parent) -> engine::GameObject& {
