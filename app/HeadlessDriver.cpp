@@ -200,6 +200,14 @@ void HeadlessDriver::RegisterBuiltins() {
         RunFrame([](engine::Input& input) { input.FeedPointerUp(input.GetPointerPosition()); });
         return std::nullopt;
     });
+    Register("look", [this](const Arguments& a, std::ostream&) -> std::optional<std::string> {
+        const std::optional<glm::vec2> degrees = ParsePoint(a);
+        if (!degrees) {
+            return "look wants DX DY in degrees";
+        }
+        RunFrame([&](engine::Input& input) { input.FeedLook(*degrees); });
+        return std::nullopt;
+    });
     Register("scene", [this](const Arguments&, std::ostream& out) -> std::optional<std::string> {
         out << _session.GetApplication().GetSceneManager().GetActiveSceneName() << '\n';
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <thread>
+#include <map>
 
 #include "engine/app/Application.h"
 #include "engine/render/Screen.h"
@@ -20,6 +21,17 @@ glm::vec2 FromLogicalPixels(int x, int y) {
 glm::vec2 FromNormalised(float x, float y) {
     return {x * Screen::Width, (1.0f - y) * Screen::Height};
 }
+
+// A drag across the whole screen's width turns the view by about a right angle.
+constexpr float LookDegreesPerScreenUnit = 0.08f;
+constexpr float ArrowLookDegrees = 3.0f;
+// Held arrow keys repeat, so they turn the view on and on.
+const std::map<SDL_Scancode, glm::vec2> ArrowLook{
+    {SDL_SCANCODE_LEFT, {-ArrowLookDegrees, 0.0f}},
+    {SDL_SCANCODE_RIGHT, {ArrowLookDegrees, 0.0f}},
+    {SDL_SCANCODE_UP, {0.0f, ArrowLookDegrees}},
+    {SDL_SCANCODE_DOWN, {0.0f, -ArrowLookDegrees}},
+};
 
 } // namespace
 
@@ -96,16 +108,19 @@ bool SdlWindow::PumpEvents(Application& app) {
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
                 input.FeedPointerDown(FromLogicalPixels(event.button.x, event.button.y));
             }
+            HandleLookButton(event);
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
                 input.FeedPointerUp(FromLogicalPixels(event.button.x, event.button.y));
             }
+            HandleLookButton(event);
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID) {
                 input.FeedPointerMove(FromLogicalPixels(event.motion.x, event.motion.y));
             }
+            HandleLookDrag(event, app);
             break;
         case SDL_MOUSEWHEEL:
             input.FeedScroll(event.wheel.preciseY *
@@ -200,7 +215,32 @@ void SdlWindow::HandleFinger(const SDL_Event& event, Application& app) {
     }
 }
 
+void SdlWindow::HandleLookButton(const SDL_Event& event) {
+    if (event.button.button != SDL_BUTTON_RIGHT) {
+        return;
+    }
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        _lookDragAt = FromLogicalPixels(event.button.x, event.button.y);
+    } else {
+        _lookDragAt.reset();
+    }
+}
+
+void SdlWindow::HandleLookDrag(const SDL_Event& event, Application& app) {
+    if (!_lookDragAt) {
+        return;
+    }
+    const glm::vec2 at = FromLogicalPixels(event.motion.x, event.motion.y);
+    app.GetInput().FeedLook((at - *_lookDragAt) * LookDegreesPerScreenUnit);
+    _lookDragAt = at;
+}
+
 void SdlWindow::HandleKey(const SDL_Event& event, Application& app) {
+    const auto arrow = ArrowLook.find(event.key.keysym.scancode);
+    if (arrow != ArrowLook.end()) {
+        app.GetInput().FeedLook(arrow->second);
+        return;
+    }
     if (event.key.repeat != 0) {
         return;
     }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/app/FrameDeadline.h"
@@ -50,6 +52,8 @@ private:
     void HandleWindowEvent(const SDL_Event& event, Application& app);
     void HandleFinger(const SDL_Event& event, Application& app);
     void HandleKey(const SDL_Event& event, Application& app);
+    void HandleLookButton(const SDL_Event& event);
+    void HandleLookDrag(const SDL_Event& event, Application& app);
     void UpdateFocus(Application& app);
 
     SDL_Window* _window;
@@ -58,6 +62,8 @@ private:
     // Touch fingers by SDL's id; the first finger down drives the primary pointer (touch 0).
     std::map<std::int64_t, int> _fingers;
     std::int64_t _primaryFinger = -1;
+    // Where a right-button drag, which turns the view in the camera modes, last was.
+    std::optional<glm::vec2> _lookDragAt;
     bool _closed = false;
     bool _inputFocus = true;
     bool _minimised = false;

@@ -11,6 +11,7 @@ void Input::BeginFrame() {
     _pointerPressed = false;
     _pointerReleased = false;
     _scrollDelta = 0.0f;
+    _lookDelta = glm::vec2(0.0f);
     _backPressed = false;
     _reloadScreensPressed = false;
     std::erase_if(_touches, [](const Touch& touch) {

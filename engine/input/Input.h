@@ -34,6 +34,10 @@ public:
     // The developer's key to read the open screens' files again (F5) went down this frame.
     bool WasReloadScreensPressed() const { return _reloadScreensPressed; }
 
+    // How far the player turned the view this frame, in degrees (x to the right, y up). On a
+    // desktop the arrow keys and a right-button drag feed it, standing in for turning the device.
+    glm::vec2 GetLookDelta() const { return _lookDelta; }
+
     // The UI took the current press; world hit tests ignore the pointer until it is released.
     bool IsPointerTakenByUi() const { return _pointerTakenByUi; }
     void SetPointerTakenByUi(bool taken) { _pointerTakenByUi = taken; }
@@ -46,6 +50,7 @@ public:
     void FeedScroll(float delta);
     void FeedBackButton() { _backPressed = true; }
     void FeedReloadScreens() { _reloadScreensPressed = true; }
+    void FeedLook(glm::vec2 degrees) { _lookDelta += degrees; }
     void FeedTouchDown(int fingerId, glm::vec2 position);
     void FeedTouchMove(int fingerId, glm::vec2 position);
     void FeedTouchUp(int fingerId, glm::vec2 position);
@@ -60,6 +65,7 @@ private:
     bool _pointerTakenByUi = false;
     glm::vec2 _pointerPosition{0.0f};
     float _scrollDelta = 0.0f;
+    glm::vec2 _lookDelta{0.0f};
     bool _backPressed = false;
     bool _reloadScreensPressed = false;
     std::vector<Touch> _touches;

@@ -4,6 +4,8 @@
 #include "engine/ui/ScreenLoader.h"
 #include "game/Characters/BestieTemplates.h"
 #include "game/Characters/PombleTemplates.h"
+#include "game/Scenes/ARPombleScene.h"
+#include "game/Scenes/ARPombleTemplates.h"
 #include "game/Scenes/BubblesScene.h"
 #include "game/Scenes/CreditsScene.h"
 #include "game/Scenes/DonutHopScene.h"
@@ -36,6 +38,7 @@ void RegisterGame(engine::Application& app) {
     scenes.RegisterScene(SceneNames::Credits, BuildCreditsScene);
     scenes.RegisterScene(SceneNames::Selfie, SelfieScene::Build);
     scenes.RegisterScene(SceneNames::ARSelfie, SelfieScene::BuildFaceTracking);
+    scenes.RegisterScene(SceneNames::ARPombleAndroid, ARPombleScene::Build);
     scenes.RegisterScene("scn_minigame_bubbles", BuildBubblesScene);
     scenes.RegisterScene(Match3Scene::Name, BuildMatch3Scene);
     scenes.RegisterScene("scn_minigame_donut-hop", BuildDonutHopScene);
@@ -51,6 +54,7 @@ void RegisterGame(engine::Application& app) {
     RegisterPombleTemplates(scenes);
     RegisterFoodTemplates(scenes);
     LootBoxTemplate::Register(scenes);
+    ARPombleTemplates::Register(scenes);
 }
 
 } // namespace game

@@ -105,6 +105,8 @@ void BindRoomButtons(const engine::ScreenBinding& screen, UIManager& ui) {
     screen.OnClick("discoButton", [home] { home->Dance(); });
     ui.selfieButton = screen.Find("selfieButton");
     screen.OnClick("selfieButton", [home] { home->StartMinigame(SceneNames::Selfie); });
+    ui.ARButton = screen.Find("ARButton");
+    screen.OnClick("ARButton", [home] { home->StartMinigame(SceneNames::ARPomble); });
 }
 
 // A popup with a question and two buttons, its yes and no handed to the popup's own component.

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SwipePager.h"
 #include "engine/ui/Text.h"
+#include "game/ARPomble/ARSupport.h"
 #include "game/Characters/Bestie.h"
 #include "game/Characters/PombleWibbet.h"
 #include "game/Misc/AnalyticsManager.h"
@@ -81,13 +82,12 @@ void UIManager::Awake() {
         shop->CreateAllShops();
     }
     Hub().SetUIManager(this);
-    // The camera modes are offered where a camera (or the test source) is.
-    showARButton = engine::CameraService::For(App()).HasCamera();
-    continueToAR = showARButton;
 }
 
 void UIManager::Start() {
     tutorialManager = GetGameObject().GetComponent<TutorialManager>();
+    showARButton = ARSupport::IsAvailable(App());
+    continueToAR = showARButton;
     if (!IsTutorialCompleted()) {
         // The first-run tutorial drives the home; none of its rooms or buttons show meanwhile.
         DisableAllUI();
@@ -110,6 +110,7 @@ void UIManager::Start() {
         ShowDailyChallengePopUp();
     }
     ShowDailyRewardButton(true);
+    UpdateARButton();
 }
 
 void UIManager::ShowOnboardingQuestion(engine::GameObject* popUp) {
@@ -470,8 +471,8 @@ void UIManager::ClosePopUpUI(bool playSound) {
 
 void UIManager::DisableSecondaryUIStuff() {
     for (engine::GameObject* object :
-         {customizationScreen, discoButton, selfieButton, lampButton, zzz, happyMeterGlow, bestieMeterGlow,
-          hungerMeterGlow, sleepMeterGlow, sleepAdButton, sleepCandyButton, playMinigameButton,
+         {customizationScreen, ARButton, discoButton, selfieButton, lampButton, zzz, happyMeterGlow,
+          bestieMeterGlow, hungerMeterGlow, sleepMeterGlow, sleepAdButton, sleepCandyButton, playMinigameButton,
           playBestieMinigameButton, faderShopDropdown, dailyRewardButton, dailyChallengeButton}) {
         SetActive(object, false);
     }
@@ -485,6 +486,7 @@ void UIManager::EnableSecondaryUIStuff() {
     SetActive(hungerMeterGlow, currentMainScreenName == HungerScreen);
     SetActive(discoButton, currentMainScreenName == BestieScreen);
     SetActive(selfieButton, currentMainScreenName == BestieScreen && showARButton);
+    SetActive(ARButton, ShowsARButton());
     SetActive(bestieMeterGlow, currentMainScreenName == BestieScreen);
     SetActive(happyMeterGlow, currentMainScreenName == HappyScreen);
     SetActive(playMinigameButton, currentMainScreenName == HappyScreen);
@@ -730,9 +732,13 @@ void UIManager::StartARMode() {
 
 void UIManager::UpdateARButton() {
     App().GetLog().Write("[ARCore] UpdateARButton");
+    SetActive(ARButton, ShowsARButton());
+}
+
+bool UIManager::ShowsARButton() const {
     const bool roomOffersAR = currentMainScreenName.empty() || currentMainScreenName == SleepScreen ||
                               currentMainScreenName == HungerScreen || currentMainScreenName == HappyScreen;
-    SetActive(ARButton, showARButton && IsTutorialCompleted() && roomOffersAR);
+    return showARButton && IsTutorialCompleted() && roomOffersAR;
 }
 
 bool UIManager::CanShowSleepAd() const {

@@ -293,6 +293,7 @@ private:
     void LoadMinigame(const std::string& sceneName);
     void StartARMode();
     void UpdateARButton();
+    bool ShowsARButton() const;
     engine::Handle<OutOfConesRequester> outOfConesRef;
     int conesPrice = 0;
     int amountOfCandiesToUse = 0;

@@ -247,7 +247,8 @@ TEST(SelfieDriver, TheHomeOffersTheSelfieModeOnlyWithACamera) {
     // A player past the first run whose calendar day is claimed, then a start.
     const auto pastTheFirstRun = [](const TempDir& dir) {
         testing_support::RunScript(
-            dir, "store set TutorialCompleted string true\nstore set dailyRewardStreak string 1xxxxxx\nquit\n",
+            dir,
+            "store set TutorialCompleted string true\nstore set dailyRewardStreak string 1xxxxxx\nquit\n",
             "--clock \"2026-05-01 09:59:00\"");
     };
     const std::string script = "wait 6\n"
@@ -256,7 +257,8 @@ TEST(SelfieDriver, TheHomeOffersTheSelfieModeOnlyWithACamera) {
                                "active selfieButton\n";
     TempDir without;
     pastTheFirstRun(without);
-    EXPECT_EQ(testing_support::RunScript(without, script, "--clock \"2026-05-01 10:00:00\"").out, "ok\nfalse\n");
+    EXPECT_EQ(testing_support::RunScript(without, script, "--clock \"2026-05-01 10:00:00\"").out,
+              "ok\nfalse\n");
     TempDir with;
     pastTheFirstRun(with);
     const testing_support::DriverRun run = testing_support::RunScript(
