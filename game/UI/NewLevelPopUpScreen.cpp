@@ -10,6 +10,7 @@
 #include "game/Misc/CostumeManager.h"
 #include "game/Misc/PombleManager.h"
 #include "game/Misc/UISoundsPlayer.h"
+#include "game/UI/LevelUIManager.h"
 #include "game/UI/UIManager.h"
 #include "game/UI/UiSparkleBurst.h"
 
@@ -81,9 +82,11 @@ void NewLevelPopUpScreen::SetContainerUnlockInformation(std::size_t slot) {
     if (pet != None && !container1Filled) {
         container1Filled = true;
         ShowSlot(slot, PetIcon, Hub().GetPombleManager().GetName(pet));
+        OnSlotClick(slot, [this, pet] { GoToPombleinPombleShop(pet); });
     } else if (bestie != None && !container2Filled) {
         container2Filled = true;
         ShowSlot(slot, BestieIcon, Hub().GetBestieManager().GetName(bestie));
+        OnSlotClick(slot, [this, bestie] { GoToBestieinPombleShop(bestie); });
     } else if (costume != None && !container3Filled) {
         container3Filled = true;
         ShowSlot(slot, CostumeIcon, Hub().Localise(Hub().GetCostumeManager().GetName(costume)));
@@ -100,6 +103,41 @@ void NewLevelPopUpScreen::ShowSlot(std::size_t slot, Icon icon, const std::strin
     if (slot < itemLabels.size() && itemLabels[slot] != nullptr) {
         itemLabels[slot]->SetText(text);
     }
+}
+
+void NewLevelPopUpScreen::OnSlotClick(std::size_t slot, std::function<void()> shortcut) {
+    if (itemContainers[slot] == nullptr) {
+        return;
+    }
+    if (auto* button = itemContainers[slot]->GetComponent<engine::Button>()) {
+        button->onClick.AddListener(std::move(shortcut));
+    }
+}
+
+void NewLevelPopUpScreen::GoToPombleinPombleShop(int id) {
+    App().GetLog().Write("GoToPombleinPombleShop");
+    CloseForShop();
+    if (uiManager != nullptr) {
+        uiManager->SwitchToPombleShopItem(id);
+    }
+}
+
+void NewLevelPopUpScreen::GoToBestieinPombleShop(int id) {
+    App().GetLog().Write("GoToBestieinPombleShop");
+    CloseForShop();
+    if (uiManager != nullptr) {
+        uiManager->SwitchToBestieShopItem(id);
+    }
+}
+
+void NewLevelPopUpScreen::CloseForShop() {
+    if (uiManager == nullptr) {
+        return;
+    }
+    if (uiManager->levelUIManager != nullptr) {
+        uiManager->levelUIManager->CloseNewLevelPopUp();
+    }
+    uiManager->ClosePopUpUI(false);
 }
 
 // While the tutorial shows its first level, the unlocked items lead nowhere.

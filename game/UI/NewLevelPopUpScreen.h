@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ public:
     void Awake() override;
     void CreateNewPopup(int level, bool isNewlvl);
     void DisableContainers();
+    // The slots' shortcuts into the shop, each closing the popup first.
+    void GoToPombleinPombleShop(int id);
+    void GoToBestieinPombleShop(int id);
     bool GetIsNewLevel() const { return isNewLevel; }
 
     engine::Handle<UIManager> uiManager;
@@ -43,6 +47,8 @@ private:
     void DisplayUnlockedItems(int level);
     void SetContainerUnlockInformation(std::size_t slot);
     void ShowSlot(std::size_t slot, Icon icon, const std::string& text);
+    void OnSlotClick(std::size_t slot, std::function<void()> shortcut);
+    void CloseForShop();
 
     bool isNewLevel = false;
     bool container1Filled = false;

@@ -117,4 +117,23 @@ TEST(LevelScreen, TheRoadStaysShutDuringTheTutorial) {
     EXPECT_EQ(game.Command("active levelScreen"), "false\n");
 }
 
+// A level's pet or bestie leads to its page of the shop.
+TEST(LevelScreen, TheUnlockedPetAndBestieLeadToTheirShopPages) {
+    struct Case {
+        const char* slot;
+        const char* page;
+    };
+    for (const Case& c :
+         {Case{"itemContainer2", "PombleShopScreen"}, Case{"itemContainer3", "BestieShopScreen"}}) {
+        HomeHarness game({"store set PlayerLevel int 4"});
+        game.Command("click levelScreenButton");
+        game.RunFrames(2);
+        game.Command("click LevelTile4");
+        game.RunFrames(2);
+        EXPECT_EQ(game.Command("click " + std::string(c.slot)), "ok\n");
+        game.RunFrames(2);
+        EXPECT_EQ(game.Screen(), std::string("HappyScreen ") + c.page + "\n") << c.slot;
+    }
+}
+
 } // namespace
