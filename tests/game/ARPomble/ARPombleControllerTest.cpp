@@ -90,10 +90,11 @@ TEST_P(ARModeLeaving, DestroysEveryPlaneBeforeTheHomeLoads) {
         Command("click placeButton");
         planes.emplace_back(&ScriptedPlane("ShownDuringTheGame", 14.0f));
     }
-    engine::GameObject* hidden = planes.front().Get();
+    // A handle, not a pointer: the plane is gone by the time the home is built.
+    const engine::Handle<engine::GameObject> hidden = planes.front();
     bool destroyedBeforeTheLoad = false;
     App().GetSceneManager().RegisterScene(game::SceneNames::Master, [&](engine::SceneManager&) {
-        destroyedBeforeTheLoad = hidden->IsDestroyed();
+        destroyedBeforeTheLoad = hidden.Get() == nullptr;
     });
     Command("click exitButton");
     EXPECT_EQ(Command("scene"), std::string(game::SceneNames::Master) + "\n");
