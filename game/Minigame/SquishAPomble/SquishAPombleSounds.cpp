@@ -3,8 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/data/JsonFile.h"
-#include "game/Misc/UISoundsPlayer.h"
+#include "game/Minigame/MinigameSoundSection.h"
 
 namespace game {
 
@@ -14,34 +13,15 @@ void SquishAPombleSounds::Awake() {
 }
 
 void SquishAPombleSounds::LoadClips() {
-    engine::Application& app = App();
-    const std::optional<nlohmann::json> table =
-        engine::JsonFile::Read(engine::Application::AssetPath(UISoundsPlayer::SoundTableFile), app.GetLog(),
-                               UISoundsPlayer::NoSoundTable);
-    if (!table) {
-        return;
-    }
-    const nlohmann::json& section = table->value(Section, nlohmann::json::object());
-    const auto clip = [&app, &section](const char* name) -> engine::AudioClipPtr {
-        const auto found = section.find(name);
-        if (found == section.end() || !found->is_string()) {
-            app.GetLog().Write(std::string("[SquishAPombleSounds] the sound table has no ") + Section + "." +
-                               name);
-            return nullptr;
-        }
-        return app.GetAudio().LoadClip(found->get<std::string>());
-    };
-    pop = clip("pop");
-    squish = clip("squish");
-    baddy = clip("baddy");
-    levelUp = clip("levelUp");
+    const MinigameSoundSection table(App(), Section, "SquishAPombleSounds");
+    pop = table.Clip("pop");
+    squish = table.Clip("squish");
+    baddy = table.Clip("baddy");
+    levelUp = table.Clip("levelUp");
 }
 
 void SquishAPombleSounds::Play(const engine::AudioClipPtr& clip) {
-    if (source != nullptr && clip != nullptr) {
-        source->SetClip(clip);
-        source->Play();
-    }
+    MinigameSoundSection::Play(source, clip);
 }
 
 void SquishAPombleSounds::Pop() {

@@ -3,8 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/data/JsonFile.h"
-#include "game/Misc/UISoundsPlayer.h"
+#include "game/Minigame/MinigameSoundSection.h"
 
 namespace game {
 
@@ -14,34 +13,15 @@ void WibbetJumpSounds::Awake() {
 }
 
 void WibbetJumpSounds::LoadClips() {
-    engine::Application& app = App();
-    const std::optional<nlohmann::json> table =
-        engine::JsonFile::Read(engine::Application::AssetPath(UISoundsPlayer::SoundTableFile), app.GetLog(),
-                               UISoundsPlayer::NoSoundTable);
-    if (!table) {
-        return;
-    }
-    const nlohmann::json& section = table->value(Section, nlohmann::json::object());
-    const auto clip = [&app, &section](const char* name) -> engine::AudioClipPtr {
-        const auto found = section.find(name);
-        if (found == section.end() || !found->is_string()) {
-            app.GetLog().Write(std::string("[WibbetJumpSounds] the sound table has no ") + Section + "." +
-                               name);
-            return nullptr;
-        }
-        return app.GetAudio().LoadClip(found->get<std::string>());
-    };
-    bounce = clip("bounce");
-    spring = clip("spring");
-    powerUp = clip("powerUp");
-    fall = clip("fall");
+    const MinigameSoundSection table(App(), Section, "WibbetJumpSounds");
+    bounce = table.Clip("bounce");
+    spring = table.Clip("spring");
+    powerUp = table.Clip("powerUp");
+    fall = table.Clip("fall");
 }
 
 void WibbetJumpSounds::Play(const engine::AudioClipPtr& clip) {
-    if (source != nullptr && clip != nullptr) {
-        source->SetClip(clip);
-        source->Play();
-    }
+    MinigameSoundSection::Play(source, clip);
 }
 
 void WibbetJumpSounds::Bounce() {
