@@ -20,6 +20,7 @@
 #include "game/Misc/PombleManager.h"
 #include "game/Misc/UISoundsPlayer.h"
 #include "game/Scenes/SceneNames.h"
+#include "game/Social/SSPreviewAndSave.h"
 #include "game/Utils/Constants.h"
 
 namespace game {
@@ -46,8 +47,25 @@ std::string Coordinate(float value) {
 } // namespace
 
 void ARPombleController::Start() {
+    onScreenshotTakenMethod = [this] { OnScreenshotTaken(); };
+    ssPreviewAndSave = GetGameObject().GetComponent<SSPreviewAndSave>();
     EnterSetup();
     CreatePomble();
+    SetActive(captureButton, true);
+}
+
+void ARPombleController::OnScreenshotButtonPressed() {
+    SetActive(gamePanel, false);
+    AppManager::instance->GetAnalyticsManager().ReportARModeStarted("screenshot_taken");
+    if (ssPreviewAndSave != nullptr) {
+        ssPreviewAndSave->TakeScreenshot(onScreenshotTakenMethod);
+    } else {
+        OnScreenshotTaken();
+    }
+}
+
+void ARPombleController::OnScreenshotTaken() {
+    SetActive(gamePanel, true);
 }
 
 void ARPombleController::EnterSetup() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -12,6 +13,7 @@ class GameObject;
 namespace game {
 
 class PombleWibbet;
+class SSPreviewAndSave;
 
 // The AR mode's controller, on the AR root that the plane detection keeps on the floor. The
 // player searches for a surface, places the pet on it, then dances, or leaves for a game of the
@@ -30,6 +32,9 @@ public:
     engine::Handle<engine::GameObject> bottomPanel;
     engine::Handle<engine::GameObject> pomble;
     std::vector<engine::Handle<engine::GameObject>> generatedPlanes;
+    engine::Handle<engine::GameObject> captureButton;
+    engine::Handle<SSPreviewAndSave> ssPreviewAndSave;
+    std::function<void()> onScreenshotTakenMethod;
     bool inGame = false;
     bool inSetup = false;
     float maxRayDistance = 30.0f;
@@ -42,6 +47,9 @@ public:
     void ReturnToMainMenuFromSetup();
     void ReturnToMainMenuFromGame();
     void Dance();
+    // A photo of the pet in the room: the menu leaves the picture and comes back once it is saved.
+    void OnScreenshotButtonPressed();
+    void OnScreenshotTaken();
 
     PombleWibbet* GetPombleWibbet() const;
 

@@ -22,6 +22,7 @@
 #include "game/Scenes/ARPombleTemplates.h"
 #include "game/Scenes/ApplicationObject.h"
 #include "game/Scenes/ScreenFiles.h"
+#include "game/Social/SSPreviewAndSave.h"
 #include "game/UI/ArWarningPopUp.h"
 #include <array>
 #include <string>
@@ -88,6 +89,7 @@ ARPombleController& AddRoot(engine::SceneManager& scenes) {
     engine::GameObject& root = scenes.CreateObject("ARRoot");
     root.GetTransform().SetPosition(RootBeforeAnyPlane);
     root.GetTransform().SetLocalScale(glm::vec3(ARPombleScene::RootScale));
+    root.AddComponent<SSPreviewAndSave>();
     return root.AddComponent<ARPombleController>();
 }
 
@@ -109,7 +111,9 @@ void BindScreens(const engine::ScreenBinding& screen, ARPombleController& contro
     controller.bottomPanel = screen.Find("bottomPanel");
     controller.placePanel = screen.Find("placePanel");
     controller.gamePanel = screen.Find("gamePanel");
+    controller.captureButton = screen.Find("captureButton");
     screen.OnClick("placeButton", [&controller] { controller.InitGame(); });
+    screen.OnClick("captureButton", [&controller] { controller.OnScreenshotButtonPressed(); });
     screen.OnClick("setupPanel/exitButton", [&controller] { controller.ReturnToMainMenuFromSetup(); });
     screen.OnClick("danceButton", [&controller] { controller.Dance(); });
     screen.OnClick("setupButton", [&controller] { controller.ResetToSetupMenu(); });

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
 #include <string>
 
 #include "support/DriverRun.h"
@@ -26,6 +29,9 @@ constexpr const char* Script = "wait 3\n"
                                "active bottomPanel\n"
                                "click placeButton\n"
                                "active gamePanel\n"
+                               "click captureButton\n"
+                               "frames 3\n"
+                               "active gamePanel\n"
                                "click danceButton\n"
                                "click exitButton\n"
                                "frames 2\n"
@@ -38,7 +44,8 @@ TEST(ARModeDriver, LooksDownUntilAPlaneIsFoundPlacesThePetAndLeaves) {
     RunScript(dir,
               "store set TutorialCompleted string true\nstore set dailyRewardStreak string 1xxxxxx\nquit\n",
               "");
-    const DriverRun run = RunScript(dir, Script, "--set camera_source=test");
+    const DriverRun run =
+        RunScript(dir, Script, "--set camera_source=test", "XDG_PICTURES_DIR=" + (dir / "pictures").string());
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_EQ(run.out, "ok\n"
                        "scn_misc_ar-pomble-android\n"
@@ -50,8 +57,17 @@ TEST(ARModeDriver, LooksDownUntilAPlaneIsFoundPlacesThePetAndLeaves) {
                        "ok\n"
                        "true\n"
                        "ok\n"
+                       "true\n"
+                       "ok\n"
                        "ok\n"
                        "scn_master\n");
+    // The photo is in the album, as a picture.
+    std::vector<std::filesystem::path> photos;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "pictures" / "Pomble")) {
+        photos.push_back(entry.path());
+    }
+    ASSERT_EQ(photos.size(), 1u);
+    EXPECT_EQ(photos.front().extension(), ".jpg");
 }
 
 } // namespace
