@@ -46,7 +46,7 @@ public:
 
     std::string tileFinished = "level/tile_finished";
     std::string tileNormal = "level/tile_normal";
-    std::string tileSpecial = "level/tile_special";
+    std::string tileSpecial = "level/tile_current";
     std::vector<engine::Handle<engine::GameObject>> tiles;
     std::vector<engine::Handle<engine::GameObject>> presents;
     std::vector<engine::Handle<engine::GameObject>> checks;
