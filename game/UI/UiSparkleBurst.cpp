@@ -12,6 +12,7 @@ namespace game {
 namespace {
 
 constexpr float TwoPi = 6.2831853f;
+constexpr float StartRing = 0.35f; // of the reach
 
 } // namespace
 
@@ -59,7 +60,8 @@ void UiSparkleBurst::MakeSparkles() {
     }
 }
 
-// Out fast, then drifting, shrinking and fading towards the end.
+// Out fast from a small ring (so they never pile up on what they burst from), then drifting,
+// shrinking and fading towards the end.
 void UiSparkleBurst::Place(float progress) {
     const float out = 1.0f - (1.0f - progress) * (1.0f - progress);
     const float size = sparkleSize * (1.0f - 0.6f * progress);
@@ -69,7 +71,7 @@ void UiSparkleBurst::Place(float progress) {
             continue;
         }
         const float angle = TwoPi * static_cast<float>(i) / static_cast<float>(_sparkles.size());
-        const float distance = reach * out * (i % 2 == 0 ? 1.0f : 0.7f);
+        const float distance = reach * (StartRing + (1.0f - StartRing) * out) * (i % 2 == 0 ? 1.0f : 0.7f);
         sparkle->GetGameObject().SetActive(true);
         sparkle->SetAnchoredPosition({std::cos(angle) * distance, std::sin(angle) * distance});
         sparkle->SetSize({size, size});
