@@ -10,9 +10,9 @@
 #include "engine/anim/SkinnedMesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/effects/Burst.h"
 #include "engine/render/SpriteMesh.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/Characters/CrumbBurst.h"
 #include "game/Characters/PombleMotion.h"
 
 namespace game {

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Animator;
+class Burst;
 class SceneManager;
 class SkinnedMesh;
 class SpriteMesh;
@@ -18,8 +19,6 @@ class Transform;
 } // namespace engine
 
 namespace game {
-
-class CrumbBurst;
 
 // Poses the drawn layers of a pet (or of a costume) just before they are drawn: the animator's
 // state, time and cross-fade give the motion, the two squash blend-shape weights deform the grid
@@ -65,7 +64,7 @@ public:
     engine::Handle<engine::SpriteRenderer> tear;
     engine::Handle<engine::SpriteRenderer> zzz;
     engine::Handle<engine::Transform> tongue;
-    engine::Handle<CrumbBurst> crumbs;
+    engine::Handle<engine::Burst> crumbs;
     engine::Handle<engine::Transform> shadow;
 
 private:

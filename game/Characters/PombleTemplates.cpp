@@ -7,11 +7,11 @@
 #include "engine/anim/SkinnedMesh.h"
 #include "engine/app/Application.h"
 #include "engine/core/SceneManager.h"
+#include "engine/effects/Burst.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/SpriteMesh.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Characters/AnimationEvent.h"
-#include "game/Characters/CrumbBurst.h"
 #include "game/Characters/PinchZoom.h"
 #include "game/Characters/PombleRig.h"
 #include "game/Characters/PombleWibbet.h"
@@ -67,14 +67,23 @@ engine::SpriteRenderer& AddSprite(engine::SceneManager& scenes, engine::Transfor
     return renderer;
 }
 
-CrumbBurst& AddCrumbs(engine::SceneManager& scenes, engine::Transform& model) {
+// The crumbs, whose object marks the mouth. The rig poses them, moved with the mouth,
+// while the pet chews or for a moment after Play; each piece starts a little later than the one
+// before and falls as it flies.
+engine::Burst& AddCrumbs(engine::SceneManager& scenes, engine::Transform& model) {
     engine::GameObject& object = scenes.CreateObject("crumbs", &model);
     object.GetTransform().SetLocalPosition({PombleRig::CanvasPoint(MouthPixel), CrumbsDepth});
-    CrumbBurst& burst = object.AddComponent<CrumbBurst>();
-    for (engine::Handle<engine::SpriteRenderer>& piece : burst.pieces) {
-        piece = &AddSprite(scenes, object.GetTransform(), "crumb", "home/pets/crumbs", {160.0f, 96.0f}, 0.0f);
-        piece->color.a = 0.0f;
-    }
+    engine::Burst& burst = object.AddComponent<engine::Burst>();
+    burst.sprite = "home/pets/crumbs";
+    burst.count = 3;
+    burst.pieceSize = PixelSize({160.0f, 96.0f});
+    burst.flights = {{-0.16f, -0.1f}, {0.02f, -0.16f}, {0.17f, -0.08f}}; // pet units
+    burst.easeOut = false;
+    burst.drop = 0.12f;
+    burst.startScale = 0.35f;
+    burst.endScale = 0.35f * 0.6f;
+    burst.stagger = 0.27f;
+    burst.ownerPoses = true;
     return burst;
 }
 

@@ -11,13 +11,13 @@
 
 namespace engine {
 class Animator;
+class Burst;
 class GameObject;
 } // namespace engine
 
 namespace game {
 
 class Costume;
-class CrumbBurst;
 class MeterManager;
 class PinchZoom;
 class PombleManager;
@@ -90,7 +90,7 @@ public:
     // Parts of the pet's template.
     engine::Handle<engine::GameObject> pombleModel; // its children are what SetInvisible hides
     engine::Handle<engine::GameObject> tongue;      // optional
-    engine::Handle<CrumbBurst> crumbs;              // the eating burst; its place marks the mouth
+    engine::Handle<engine::Burst> crumbs;           // the eating burst; its place marks the mouth
     engine::Handle<engine::GameObject> dropShadow;
 
 private:

@@ -6,11 +6,11 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/effects/Burst.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld3D.h"
 #include "engine/render/Camera.h"
 #include "game/Misc/AppManager.h"
-#include "game/Misc/SparkleBurst.h"
 #include "game/Misc/UISoundsPlayer.h"
 #include "game/UI/UIManager.h"
 

@@ -6,12 +6,12 @@
 namespace engine {
 class Animator;
 class BoxCollider;
+class Burst;
 class GameObject;
 } // namespace engine
 
 namespace game {
 
-class SparkleBurst;
 class UIManager;
 
 // The box a newly bought pet comes in: it stands in the room until the player taps it, then
@@ -33,7 +33,7 @@ public:
     void OpenLootBox();
 
     engine::Handle<engine::Animator> anim;
-    engine::Handle<SparkleBurst> particles;
+    engine::Handle<engine::Burst> particles;
     bool isOpened = false;
     engine::Handle<engine::BoxCollider> boxCollider;
     engine::Handle<engine::GameObject> modLootBoxGeo;

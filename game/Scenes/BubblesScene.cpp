@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/JsonFile.h"
+#include "engine/effects/Burst.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/Text.h"
 #include "game/Minigame/Bubbles/BubblesGameBubble.h"
 #include "game/Minigame/Bubbles/BubblesGameController.h"
-#include "game/Minigame/Bubbles/BubblesSparkleBurst.h"
 #include "game/Misc/UISoundsPlayer.h"
 #include "game/Scenes/MinigameSceneKit.h"
 #include "game/Scenes/ScreenFiles.h"
@@ -156,13 +156,16 @@ void BuildLevelDecorations(engine::SceneManager& scenes, engine::Transform& root
 void BuildLevelUpEffect(engine::SceneManager& scenes, engine::Transform& root,
                         BubblesGameController& controller) {
     engine::GameObject& object = MakeObject(scenes, "levelUpPS", &root, LevelUpPosition);
-    BubblesSparkleBurst& burst = object.AddComponent<BubblesSparkleBurst>();
-    for (int index = 0; index < SparkleCount; ++index) {
-        engine::GameObject& sparkle =
-            MakeObject(scenes, "sparkle" + std::to_string(index + 1), &object.GetTransform());
-        AddSprite(sparkle, "sparkle", SparkleSize, SparkleOrder);
-        burst.sparkles.push_back(&sparkle.GetTransform());
-    }
+    // A ring of sparkles flying apart, fast at first, and shrinking away.
+    engine::Burst& burst = object.AddComponent<engine::Burst>();
+    burst.sprite = Sprite("sparkle");
+    burst.count = SparkleCount;
+    burst.pieceSize = SparkleSize;
+    burst.sortingOrder = SparkleOrder;
+    burst.reach = 3.0f;
+    burst.endScale = 0.0f;
+    burst.fade = engine::Burst::Fade::None;
+    burst.hideWhenDone = true;
     object.SetActive(false);
     controller.levelUpPS = &burst;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/effects/Burst.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenBinding.h"
@@ -13,7 +14,6 @@
 #include "game/UI/LevelUIManager.h"
 #include "game/UI/NewLevelPopUpScreen.h"
 #include "game/UI/UIManager.h"
-#include "game/UI/UiSparkleBurst.h"
 
 namespace game {
 namespace {
@@ -21,7 +21,25 @@ namespace {
 constexpr int RoadLevels = 20;
 constexpr int PombleBoxes = 3;
 constexpr int PopUpSlots = 4;
+constexpr float TileBurstReach = 260.0f;
+constexpr int TileSparkles = 10;
 constexpr float PopUpBurstReach = 420.0f;
+constexpr int PopUpSparkles = 14;
+
+// A ring of sparkles out fast from a small ring (so they never pile up on what they burst from),
+// then slowing, shrinking and fading.
+engine::Burst& AddSparkles(engine::GameObject& object, float reach, int count) {
+    engine::Burst& burst = object.AddComponent<engine::Burst>();
+    burst.seconds = 1.2f;
+    burst.sprite = "level/sparkle";
+    burst.count = count;
+    burst.pieceSize = glm::vec2(70.0f);
+    burst.reach = reach;
+    burst.startRing = 0.35f;
+    burst.oddReach = 0.7f;
+    burst.endScale = 0.4f;
+    return burst;
+}
 
 void BindRoad(const engine::ScreenBinding& road, LevelUIManager& level, UIManager& ui) {
     UIManager* home = &ui;
@@ -31,7 +49,8 @@ void BindRoad(const engine::ScreenBinding& road, LevelUIManager& level, UIManage
         level.presents.push_back(road.Find("LevelPresent" + number));
         level.checks.push_back(road.Find("LevelCheck" + number));
         engine::GameObject* burst = road.Find("LevelParticles" + number);
-        level.particles.push_back(burst != nullptr ? &burst->AddComponent<UiSparkleBurst>() : nullptr);
+        level.particles.push_back(burst != nullptr ? &AddSparkles(*burst, TileBurstReach, TileSparkles)
+                                                   : nullptr);
         road.OnClick("LevelTile" + number, [home, n] { home->DisplayLevelPopUp(n); });
     }
     for (int box = 0; box < PombleBoxes; ++box) {
@@ -53,10 +72,7 @@ NewLevelPopUpScreen* BindPopUp(const engine::ScreenBinding& screen, LevelUIManag
     const engine::ScreenBinding popUp(*root, engine::Application::Current().GetLog());
     NewLevelPopUpScreen& screenOfLevel = root->AddComponent<NewLevelPopUpScreen>();
     if (engine::GameObject* burst = popUp.Find("particles")) {
-        UiSparkleBurst& sparkles = burst->AddComponent<UiSparkleBurst>();
-        sparkles.reach = PopUpBurstReach;
-        sparkles.sparkleCount = 14;
-        screenOfLevel.particles = &sparkles;
+        screenOfLevel.particles = &AddSparkles(*burst, PopUpBurstReach, PopUpSparkles);
     }
     for (int slot = 0; slot < PopUpSlots; ++slot) {
         const std::string index = std::to_string(slot);

@@ -4,11 +4,11 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneManager.h"
+#include "engine/effects/Burst.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Misc/LootBox.h"
 #include "game/Misc/LootBoxAnimHelper.h"
-#include "game/Misc/SparkleBurst.h"
 #include "game/Scenes/HomeLayout.h"
 
 namespace game {
@@ -41,17 +41,22 @@ engine::GameObject& BuildModel(engine::SceneManager& scenes, engine::Transform& 
     return model;
 }
 
-SparkleBurst& BuildSparkles(engine::SceneManager& scenes, engine::Transform& root) {
-    engine::GameObject& burst = scenes.CreateObject("LootBoxSparkles", &root);
-    burst.GetTransform().SetLocalPosition({0.0f, BoxCentrePixelsAboveFeet / CanvasPixels, -0.05f});
-    for (int i = 0; i < SparkleCount; ++i) {
-        engine::GameObject& piece = scenes.CreateObject("Sparkle" + std::to_string(i), &burst.GetTransform());
-        engine::SpriteRenderer& sprite = piece.AddComponent<engine::SpriteRenderer>();
-        sprite.sprite = "home/rooms/sparkle";
-        sprite.size = glm::vec2(SparkleSize);
-        sprite.sortingOrder = BoxOrder + 1;
-    }
-    return burst.AddComponent<SparkleBurst>();
+// Sparkles fan out over the upper half circle, slowing down, then drop and fade.
+engine::Burst& BuildSparkles(engine::SceneManager& scenes, engine::Transform& root) {
+    engine::GameObject& object = scenes.CreateObject("LootBoxSparkles", &root);
+    object.GetTransform().SetLocalPosition({0.0f, BoxCentrePixelsAboveFeet / CanvasPixels, -0.05f});
+    engine::Burst& burst = object.AddComponent<engine::Burst>();
+    burst.seconds = 1.4f;
+    burst.sprite = "home/rooms/sparkle";
+    burst.count = SparkleCount;
+    burst.pieceSize = glm::vec2(SparkleSize);
+    burst.sortingOrder = BoxOrder + 1;
+    burst.arcDegrees = 180.0f;
+    burst.angleOffset = 0.5f;
+    burst.reach = 0.75f;
+    burst.drop = 0.35f;
+    burst.endScale = 0.5f;
+    return burst;
 }
 
 engine::GameObject& BuildLootBox(engine::SceneManager& scenes, engine::Transform* parent) {

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/effects/Burst.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/ScreenBinding.h"
@@ -13,7 +14,6 @@
 #include "game/Minigame/Memory/MemoryDeck.h"
 #include "game/Minigame/Memory/MemoryGameCard.h"
 #include "game/Minigame/Memory/MemoryGameController.h"
-#include "game/Minigame/Memory/MemoryScoreBurst.h"
 #include "game/Scenes/MinigameSceneKit.h"
 #include "game/Scenes/ScreenFiles.h"
 
@@ -73,9 +73,17 @@ MemoryGameCard& AddCard(engine::SceneManager& scenes, engine::Transform& pool, i
     card.picture = &AddSprite(picture, card.pombleSprites.front(), PictureOrder);
     engine::GameObject& sparkle = scenes.CreateObject("sparkle", &object.GetTransform());
     sparkle.GetTransform().SetLocalPosition(PictureCentre + glm::vec3(0.0f, 0.0f, -0.01f));
-    MemoryScoreBurst& burst = sparkle.AddComponent<MemoryScoreBurst>();
-    burst.sr = &AddSprite(sparkle, "minigames/memory/sparkle", SparkleOrder);
-    burst.fullScale = glm::vec3(SparkleScale);
+    sparkle.GetTransform().SetLocalScale(glm::vec3(SparkleScale));
+    // Shown where a pair is scored, it grows and fades; shown again, it starts over.
+    engine::Burst& burst = sparkle.AddComponent<engine::Burst>();
+    burst.seconds = 0.6f;
+    burst.sprite = "minigames/memory/sparkle";
+    burst.count = 1;
+    burst.sortingOrder = SparkleOrder;
+    burst.reach = 0.0f;
+    burst.startScale = 0.4f;
+    burst.playOnEnable = true;
+    burst.hideWhenDone = true;
     sparkle.SetActive(false);
     card.sparkle = &sparkle;
     return card;

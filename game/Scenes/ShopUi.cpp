@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/effects/Burst.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenBinding.h"
@@ -13,7 +14,6 @@
 #include "game/UI/GiftPopUp.h"
 #include "game/UI/ItemSelectionPopupScript.h"
 #include "game/UI/NewPombleShopUI.h"
-#include "game/UI/RewardBurst.h"
 #include "game/UI/UIManager.h"
 
 namespace game {
@@ -71,6 +71,17 @@ void BindCharacterShop(const engine::ScreenBinding& screen, UIManager& ui) {
     }
 }
 
+// The prize's pictures spread round a circle, slowing down, float up and fade.
+engine::Burst& AddPrizeBurst(engine::GameObject& object) {
+    engine::Burst& burst = object.AddComponent<engine::Burst>();
+    burst.seconds = 0.9f;
+    burst.angleOffset = 0.5f;
+    burst.reach = 260.0f;
+    burst.drift = {0.0f, 120.0f};
+    burst.fade = engine::Burst::Fade::Linear;
+    return burst;
+}
+
 void BindCandyPage(const engine::ScreenBinding& screen) {
     engine::GameObject* root = screen.Find("CandyShopScreen");
     if (root == nullptr) {
@@ -86,7 +97,7 @@ void BindCandyPage(const engine::ScreenBinding& screen) {
     for (auto [name, burst] : {std::pair{"iceCreamParticle", &page.iceCreamParticle},
                                std::pair{"candyParticle", &page.candyParticle}}) {
         if (engine::GameObject* object = screen.Find(name)) {
-            *burst = &object->AddComponent<RewardBurst>();
+            *burst = &AddPrizeBurst(*object);
         }
     }
     page.rewardBackground = screen.Get<engine::Image>("rewardBackground");

@@ -4,6 +4,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/effects/Burst.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,7 +12,6 @@
 #include "game/Misc/AppManager.h"
 #include "game/Misc/CandyShopManager.h"
 #include "game/UI/PombleShopItemTile.h"
-#include "game/UI/RewardBurst.h"
 #include "game/Utils/Constants.h"
 
 namespace game {
@@ -113,7 +113,7 @@ void CandyShopScreen::OnDailyPrizeButtonPressed() {
     engine::Store& store = App().GetStore();
     AddTo(store, Constants::CANDY, prize.GetCandyReward());
     AddTo(store, Constants::ICECREAM, prize.GetConesReward());
-    RewardBurst* burst = prize.GetCandyReward() > 0 ? candyParticle.Get() : iceCreamParticle.Get();
+    engine::Burst* burst = prize.GetCandyReward() > 0 ? candyParticle.Get() : iceCreamParticle.Get();
     if (burst != nullptr) {
         burst->Play();
     }

@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
+class Burst;
 class Button;
 class GameObject;
 class Image;
@@ -11,8 +12,6 @@ class Text;
 } // namespace engine
 
 namespace game {
-
-class RewardBurst;
 
 // The candy page of the shop: today's free prize, collected once, then a countdown to the next.
 class CandyShopScreen final : public engine::Component {
@@ -30,8 +29,8 @@ public:
     engine::Handle<engine::Text> timeLeftText;
     engine::Handle<engine::Text> amountText;
     engine::Handle<engine::Text> dailyRewardTitle;
-    engine::Handle<RewardBurst> iceCreamParticle;
-    engine::Handle<RewardBurst> candyParticle;
+    engine::Handle<engine::Burst> iceCreamParticle;
+    engine::Handle<engine::Burst> candyParticle;
     engine::Handle<engine::Image> rewardBackground;
     engine::Handle<engine::Image> rewardBanner;
     engine::Handle<engine::Image> rewardBorder;

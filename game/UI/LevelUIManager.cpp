@@ -6,6 +6,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/effects/Burst.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -15,7 +16,6 @@
 #include "game/Misc/PlayerDataManager.h"
 #include "game/UI/NewLevelPopUpScreen.h"
 #include "game/UI/UIManager.h"
-#include "game/UI/UiSparkleBurst.h"
 #include "game/Utils/LerpTo.h"
 
 namespace game {
@@ -239,7 +239,7 @@ engine::Routine LevelUIManager::ExplodeGift(int tile, int box) {
     log.Write("ExplodeGift: " + std::to_string(tile));
     co_await engine::WaitForSeconds{BeforeBurstSeconds};
 
-    if (UiSparkleBurst* burst = At(particles, tile)) {
+    if (engine::Burst* burst = At(particles, tile)) {
         burst->Play();
     }
     SetTileSprite(tile, tileSpecial);

@@ -8,6 +8,7 @@
 #include "engine/time/Routine.h"
 
 namespace engine {
+class Burst;
 class GameObject;
 class Image;
 class RectTransform;
@@ -18,7 +19,6 @@ namespace game {
 
 class NewLevelPopUpScreen;
 class UIManager;
-class UiSparkleBurst;
 
 // The level road: one tile per level, a present on each level to come, a check on each level
 // passed and a box on the levels that bring a pet. After a level-up it plays the reward: the
@@ -50,7 +50,7 @@ public:
     std::vector<engine::Handle<engine::GameObject>> tiles;
     std::vector<engine::Handle<engine::GameObject>> presents;
     std::vector<engine::Handle<engine::GameObject>> checks;
-    std::vector<engine::Handle<UiSparkleBurst>> particles;
+    std::vector<engine::Handle<engine::Burst>> particles;
     engine::Handle<engine::GameObject> iceCreamGift;
     engine::Handle<engine::GameObject> candyGift;
     engine::Handle<UIManager> uiManager;

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/effects/Burst.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -12,7 +13,6 @@
 #include "game/Misc/UISoundsPlayer.h"
 #include "game/UI/LevelUIManager.h"
 #include "game/UI/UIManager.h"
-#include "game/UI/UiSparkleBurst.h"
 
 namespace game {
 namespace {

@@ -9,6 +9,7 @@
 #include "game/Misc/LevelManager.h"
 
 namespace engine {
+class Burst;
 class GameObject;
 class Image;
 class Text;
@@ -17,7 +18,6 @@ class Text;
 namespace game {
 
 class UIManager;
-class UiSparkleBurst;
 
 // What a level gives: its cones and candy, then the pet, bestie and costume it unlocks, one slot
 // each. Opened by the level-up sequence or by a tile of the level road.
@@ -35,7 +35,7 @@ public:
     bool GetIsNewLevel() const { return isNewLevel; }
 
     engine::Handle<UIManager> uiManager;
-    engine::Handle<UiSparkleBurst> particles;
+    engine::Handle<engine::Burst> particles;
     std::vector<engine::Handle<engine::GameObject>> itemContainers;
     std::vector<engine::Handle<engine::Image>> iconImages;
     std::vector<engine::Handle<engine::Text>> itemLabels;

@@ -10,6 +10,7 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/effects/Burst.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -19,7 +20,6 @@
 #include "game/Minigame/Bubbles/BubblesAim.h"
 #include "game/Minigame/Bubbles/BubblesEffects.h"
 #include "game/Minigame/Bubbles/BubblesGameBubble.h"
-#include "game/Minigame/Bubbles/BubblesSparkleBurst.h"
 #include "game/Misc/Localisation/LocalisationManager.h"
 
 namespace game {

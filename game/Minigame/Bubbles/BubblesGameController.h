@@ -18,6 +18,7 @@
 namespace engine {
 class Animator;
 class AudioSource;
+class Burst;
 class Camera;
 class RectTransform;
 class SpriteRenderer;
@@ -28,7 +29,6 @@ class Transform;
 namespace game {
 
 class BubblesGameBubble;
-class BubblesSparkleBurst;
 
 // The bubble shooter's scene: it aims the launcher from the player's touches, shoots, and
 // mirrors what its rules (BubblesGame) answer in the pool's bubbles, the labels, the sounds and
@@ -106,7 +106,7 @@ public:
     float initialMeterMaskWidth = 0.0f;
     float tileSizeX = 1.0f;
     float tileSizeY = 1.0f;
-    engine::Handle<BubblesSparkleBurst> levelUpPS;
+    engine::Handle<engine::Burst> levelUpPS;
     std::vector<engine::Handle<engine::GameObject>> levelPSHolder;
     engine::Handle<engine::Camera> thisCamera;
     glm::vec3 cameraInitPos{0.0f};

@@ -2,8 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneManager.h"
+#include "engine/effects/Burst.h"
 #include "engine/render/Camera.h"
-#include "game/Characters/CrumbBurst.h"
 #include "game/Characters/PetTestScene.h"
 #include "game/Characters/PinchZoom.h"
 #include "game/Characters/PombleWibbet.h"
