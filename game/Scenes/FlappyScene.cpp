@@ -1,18 +1,15 @@
 #include "game/Scenes/FlappyScene.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/app/Application.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Camera.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/ScreenBinding.h"
 #include "game/Minigame/Flappy/FlappyCourse.h"
@@ -20,18 +17,19 @@
 #include "game/Minigame/Flappy/FlappyGameController.h"
 #include "game/Minigame/Flappy/FlappyGameObstacle.h"
 #include "game/Minigame/Flappy/FlappyGamePomble.h"
-#include "game/Minigame/MiniGameParticle.h"
 #include "game/Misc/AppManager.h"
 #include "game/Misc/PombleManager.h"
 #include "game/Scenes/MinigameSceneKit.h"
+#include "game/Scenes/MinigameWorldKit.h"
 #include "game/Scenes/ScreenFiles.h"
 
 namespace game {
 
 namespace {
 
+using Kit = MinigameWorldKit;
+
 constexpr float ViewHalfHeight = 5.0f;
-constexpr float ViewWidth = 2.0f * ViewHalfHeight * engine::Screen::Width / engine::Screen::Height;
 constexpr float CameraZ = -10.0f;
 const glm::vec2 PartSize{1.2f, 8.0f};
 const glm::vec2 PartColliderSize{1.0f, 7.9f};
@@ -67,43 +65,23 @@ const SceneryLook FarLooks[] = {
     {"far_2", {4.0f, 1.8f}, -ViewHalfHeight + 0.6f, 0.3f, 1.2f},
 };
 
-engine::SpriteRenderer& AddSprite(engine::GameObject& object, const std::string& sprite,
-                                  const glm::vec2& size, int order) {
-    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-    renderer.sprite = sprite;
-    renderer.size = size;
-    renderer.sortingOrder = order;
-    return renderer;
-}
-
 void AddCamera(engine::SceneManager& scenes) {
-    engine::GameObject& object = scenes.CreateObject("MainCamera");
-    object.SetTag(engine::Camera::MainCameraTag);
-    object.GetTransform().SetPosition({0.0f, 0.0f, CameraZ});
-    auto& camera = object.AddComponent<engine::Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = ViewHalfHeight;
-    engine::GameObject& sky = scenes.CreateObject("sky", &object.GetTransform());
-    sky.GetTransform().SetLocalPosition({0.0f, 0.0f, -CameraZ});
-    AddSprite(sky, std::string(Art) + "sky", {ViewWidth, 2.0f * ViewHalfHeight}, SkyOrder);
+    engine::Camera& camera = Kit::AddCamera(scenes, "MainCamera", ViewHalfHeight, {0.0f, 0.0f, CameraZ});
+    Kit::AddSky(scenes, camera, std::string(Art) + "sky", SkyOrder);
 }
 
 // A burst of pictures that flies out when shown, then hides itself.
 engine::GameObject& AddBurst(engine::SceneManager& scenes, const char* name, const char* sprite, int count,
                              float gravity) {
     engine::GameObject& object = scenes.CreateObject(name);
-    auto& burst = object.AddComponent<engine::ParticleSystem>();
-    burst.sprite = std::string(Art) + sprite;
-    burst.sortingOrder = EffectOrder;
-    burst.burst = count;
-    burst.duration = 0.0f;
-    burst.lifetime = 0.5f;
-    burst.speed = 1.8f;
-    burst.startSize = 0.3f;
-    burst.endSize = 0.06f;
-    burst.gravity = {0.0f, gravity, 0.0f};
-    object.AddComponent<MiniGameParticle>();
-    object.SetActive(false);
+    Kit::AddParticleBurst(object, {.sprite = std::string(Art) + sprite,
+                                   .sortingOrder = EffectOrder,
+                                   .count = count,
+                                   .lifetime = 0.5f,
+                                   .speed = 1.8f,
+                                   .startSize = 0.3f,
+                                   .endSize = 0.06f,
+                                   .gravity = gravity});
     return object;
 }
 
@@ -124,32 +102,23 @@ FlappyGamePomble& AddPomble(engine::SceneManager& scenes) {
     const glm::vec2 wingSize{0.34f, 0.26f};
     engine::GameObject& backWing = scenes.CreateObject("backWing", &picture.GetTransform());
     backWing.GetTransform().SetLocalPosition({-0.26f, 0.04f, 0.0f});
-    AddSprite(backWing, std::string(Art) + "wing", wingSize, PombleOrder - 1).flipX = true;
+    Kit::AddSprite(backWing, std::string(Art) + "wing", wingSize, PombleOrder - 1).flipX = true;
     engine::GameObject& pet = scenes.CreateObject("body", &picture.GetTransform());
-    AddSprite(pet, "home/pets/body_" + std::to_string(petId), {PombleSize, PombleSize}, PombleOrder);
+    Kit::AddSprite(pet, "home/pets/body_" + std::to_string(petId), {PombleSize, PombleSize}, PombleOrder);
     engine::GameObject& eyes = scenes.CreateObject("eyes", &picture.GetTransform());
-    AddSprite(eyes, "home/pets/eyes_open", {PombleSize, PombleSize}, PombleOrder + 1);
+    Kit::AddSprite(eyes, "home/pets/eyes_open", {PombleSize, PombleSize}, PombleOrder + 1);
     engine::GameObject& frontWing = scenes.CreateObject("frontWing", &picture.GetTransform());
     frontWing.GetTransform().SetLocalPosition({0.24f, 0.0f, 0.0f});
-    AddSprite(frontWing, std::string(Art) + "wing", wingSize, PombleOrder + 2);
+    Kit::AddSprite(frontWing, std::string(Art) + "wing", wingSize, PombleOrder + 2);
     pomble.ps = &AddBurst(scenes, "ps", "puff", 12, -1.0f);
     return pomble;
 }
 
-engine::Handle<engine::AudioSource> AddSound(engine::SceneManager& scenes, engine::Transform& parent,
-                                             const char* name, const char* clip) {
-    auto& source = scenes.CreateObject(name, &parent).AddComponent<engine::AudioSource>();
-    if (clip != nullptr) {
-        source.SetClip(engine::Application::Current().GetAudio().LoadClip(std::string(Sounds) + clip));
-    }
-    return &source;
-}
-
 void AddSounds(engine::SceneManager& scenes, FlappyGameController& controller) {
     engine::Transform& parent = controller.GetTransform();
-    controller.hitAS = AddSound(scenes, parent, "hitAS", "hit.wav");
-    controller.dingAS = AddSound(scenes, parent, "dingAS", "ding.wav");
-    controller.flapAS = AddSound(scenes, parent, "flapAS", nullptr);
+    controller.hitAS = Kit::AddSound(scenes, parent, "hitAS", std::string(Sounds) + "hit.wav");
+    controller.dingAS = Kit::AddSound(scenes, parent, "dingAS", std::string(Sounds) + "ding.wav");
+    controller.flapAS = Kit::AddSound(scenes, parent, "flapAS", "");
     engine::AudioSystem& audio = engine::Application::Current().GetAudio();
     controller.possibleFlaps = {audio.LoadClip(std::string(Sounds) + "flap-1.wav"),
                                 audio.LoadClip(std::string(Sounds) + "flap-2.wav")};
@@ -159,7 +128,7 @@ engine::GameObject& AddPart(engine::SceneManager& scenes, engine::Transform& obs
                             int variant) {
     const std::string name = std::string(kind) + std::to_string(variant);
     engine::GameObject& part = scenes.CreateObject(name, &obstacle);
-    AddSprite(part, std::string(Art) + kind + "_" + std::to_string(variant), PartSize, ObstacleOrder);
+    Kit::AddSprite(part, std::string(Art) + kind + "_" + std::to_string(variant), PartSize, ObstacleOrder);
     part.AddComponent<engine::BoxCollider2D>().SetSize(PartColliderSize);
     part.SetActive(false);
     return part;
@@ -191,7 +160,7 @@ void AddScenery(engine::SceneManager& scenes, const char* layerName, const char*
         engine::GameObject& object = scenes.CreateObject(pieceName + std::to_string(i), pool.Get());
         object.GetTransform().SetLocalPosition({0.0f, look.bottomY, 0.0f});
         auto& piece = object.AddComponent<FlappyGameBackgroundLayer>();
-        piece.sr = &AddSprite(object, std::string(Art) + look.sprite, look.size, order);
+        piece.sr = &Kit::AddSprite(object, std::string(Art) + look.sprite, look.size, order);
         piece.sr->pivot = {0.0f, 0.0f};
         piece.t = &object.GetTransform();
         piece.width = look.size.x;
@@ -200,20 +169,11 @@ void AddScenery(engine::SceneManager& scenes, const char* layerName, const char*
     }
 }
 
-void AddPlayArea(FlappyGameController& controller) {
-    auto& area = controller.GetGameObject().AddComponent<engine::BoxCollider2D>();
-    area.SetTrigger(true);
-    area.SetSize({ViewWidth, 2.0f * ViewHalfHeight});
-    controller.playArea = &area;
-}
-
 void BindHud(engine::SceneManager& scenes, FlappyGameController& controller) {
-    engine::GameObject* hud = ScreenFiles::Build(scenes, "flappy_hud.json", nullptr);
-    if (hud == nullptr) {
-        return;
+    if (const std::optional<engine::ScreenBinding> screen =
+            ScreenFiles::BuildToBind(scenes, "flappy_hud.json")) {
+        controller.instText = screen->Find("instText");
     }
-    const engine::ScreenBinding screen(*hud, engine::Application::Current().GetLog());
-    controller.instText = screen.Find("instText");
 }
 
 } // namespace
@@ -225,7 +185,7 @@ void FlappyScene::Build(engine::SceneManager& scenes) {
     engine::GameObject& object = scenes.CreateObject("GameController");
     auto& controller = object.AddComponent<FlappyGameController>();
     controller.pomble = &pomble;
-    AddPlayArea(controller);
+    controller.playArea = &Kit::AddPlayArea(object, ViewHalfHeight);
     AddSounds(scenes, controller);
     AddScenery(scenes, "worldLayer2", "worldLayer2Pool", "FlappyFar", layer2PoolSize, FarLooks, FarOrder,
                controller.worldLayer2, controller.worldLayer2Pool);

@@ -1,5 +1,6 @@
 #include "game/Scenes/MemoryScene.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/app/Application.h"
@@ -15,10 +16,13 @@
 #include "game/Minigame/Memory/MemoryGameCard.h"
 #include "game/Minigame/Memory/MemoryGameController.h"
 #include "game/Scenes/MinigameSceneKit.h"
+#include "game/Scenes/MinigameWorldKit.h"
 #include "game/Scenes/ScreenFiles.h"
 
 namespace game {
 namespace {
+
+using Kit = MinigameWorldKit;
 
 // One world unit is 100 pixels of art and of the screen.
 constexpr float OrthographicSize = 9.6f;
@@ -32,19 +36,11 @@ constexpr float PictureScale = 0.72f;
 constexpr float SparkleScale = 1.6f;
 
 engine::SpriteRenderer& AddSprite(engine::GameObject& object, const std::string& sprite, int order) {
-    engine::SpriteRenderer& renderer = object.AddComponent<engine::SpriteRenderer>();
-    renderer.sprite = sprite;
-    renderer.sortingOrder = order;
-    return renderer;
+    return Kit::AddSprite(object, sprite, Kit::OwnSize, order);
 }
 
 void AddCamera(engine::SceneManager& scenes) {
-    engine::GameObject& object = scenes.CreateObject("MainCamera");
-    object.SetTag(engine::Camera::MainCameraTag);
-    object.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
-    engine::Camera& camera = object.AddComponent<engine::Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = OrthographicSize;
+    Kit::AddCamera(scenes, "MainCamera", OrthographicSize);
     engine::GameObject& background = scenes.CreateObject("background");
     background.GetTransform().SetPosition({0.0f, 0.0f, 5.0f});
     AddSprite(background, "minigames/memory/background", BackgroundOrder);
@@ -90,9 +86,7 @@ MemoryGameCard& AddCard(engine::SceneManager& scenes, engine::Transform& pool, i
 }
 
 engine::Handle<engine::AudioSource> AddSound(engine::GameObject& object, const std::string& file) {
-    engine::AudioSource& source = object.AddComponent<engine::AudioSource>();
-    source.SetClip(engine::Application::Current().GetAudio().LoadClip("sounds/memory/" + file));
-    return &source;
+    return &Kit::AddSound(object, "sounds/memory/" + file);
 }
 
 void AddSounds(engine::GameObject& object, MemoryGameController& controller) {
@@ -105,16 +99,15 @@ void AddSounds(engine::GameObject& object, MemoryGameController& controller) {
 }
 
 void BindScreen(engine::SceneManager& scenes, MemoryGameController& controller) {
-    engine::GameObject* root = ScreenFiles::Build(scenes, "memory.json", nullptr);
-    if (root == nullptr) {
+    const std::optional<engine::ScreenBinding> screen = ScreenFiles::BuildToBind(scenes, "memory.json");
+    if (!screen) {
         return;
     }
-    const engine::ScreenBinding screen(*root, engine::Application::Current().GetLog());
-    controller.instText = screen.Find("instText");
-    controller.chancesHolder = screen.Find("chancesHolder");
-    controller.chancesLeftText = screen.Get<engine::Text>("chancesLeftText");
-    controller.finalScoreText = screen.Find("finalScoreText");
-    controller.cardStack = screen.Find("cardStack");
+    controller.instText = screen->Find("instText");
+    controller.chancesHolder = screen->Find("chancesHolder");
+    controller.chancesLeftText = screen->Get<engine::Text>("chancesLeftText");
+    controller.finalScoreText = screen->Find("finalScoreText");
+    controller.cardStack = screen->Find("cardStack");
 }
 
 } // namespace

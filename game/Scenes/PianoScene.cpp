@@ -1,5 +1,6 @@
 #include "game/Scenes/PianoScene.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/app/Application.h"
@@ -9,17 +10,18 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/ScreenBinding.h"
-#include "game/Minigame/MiniGameParticle.h"
 #include "game/Minigame/Piano/PianoGameController.h"
 #include "game/Minigame/Piano/PianoGamePiece.h"
 #include "game/Scenes/MinigameSceneKit.h"
+#include "game/Scenes/MinigameWorldKit.h"
 #include "game/Scenes/ScreenFiles.h"
 
 namespace game {
 namespace {
+
+using Kit = MinigameWorldKit;
 
 // Ten world units from the bottom of the screen to the top.
 constexpr float OrthographicSize = 5.0f;
@@ -35,38 +37,22 @@ constexpr int Splashes = 8;
 constexpr int Sparkles = 8;
 constexpr int Notes = 8;
 
-engine::SpriteRenderer& AddSprite(engine::GameObject& object, const std::string& sprite, int order,
-                                  glm::vec2 size = {0.0f, 0.0f}) {
-    engine::SpriteRenderer& renderer = object.AddComponent<engine::SpriteRenderer>();
-    renderer.sprite = sprite;
-    renderer.sortingOrder = order;
-    renderer.size = size;
-    return renderer;
-}
-
 engine::AudioSource& AddSound(engine::GameObject& object, const std::string& file) {
-    engine::AudioSource& source = object.AddComponent<engine::AudioSource>();
-    source.SetClip(engine::Application::Current().GetAudio().LoadClip("sounds/piano/" + file));
-    return source;
+    return Kit::AddSound(object, "sounds/piano/" + file);
 }
 
 void AddCameraAndBackground(engine::SceneManager& scenes) {
-    engine::GameObject& object = scenes.CreateObject("MainCamera");
-    object.SetTag(engine::Camera::MainCameraTag);
-    object.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
-    engine::Camera& camera = object.AddComponent<engine::Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = OrthographicSize;
+    Kit::AddCamera(scenes, "MainCamera", OrthographicSize);
     engine::GameObject& background = scenes.CreateObject("background");
     background.GetTransform().SetPosition({0.0f, 0.0f, 5.0f});
-    AddSprite(background, "minigames/piano/background", BackgroundOrder,
-              {ScreenWidth, 2.0f * OrthographicSize});
+    Kit::AddSprite(background, "minigames/piano/background", {ScreenWidth, 2.0f * OrthographicSize},
+                   BackgroundOrder);
 }
 
 void AddPool(engine::SceneManager& scenes, PianoGameController& controller) {
     engine::GameObject& pool = scenes.CreateObject("chocolateLava");
     pool.GetTransform().SetPosition({0.0f, -OrthographicSize, -0.5f});
-    AddSprite(pool, "minigames/piano/pool", PoolOrder, {ScreenWidth, PoolHeight}).pivot = {0.5f, 0.0f};
+    Kit::AddSprite(pool, "minigames/piano/pool", {ScreenWidth, PoolHeight}, PoolOrder).pivot = {0.5f, 0.0f};
     controller.chocolateLava = &pool.GetTransform();
     controller.chocolateLavaHeight = PoolHeight;
 }
@@ -77,7 +63,7 @@ PianoGamePiece& AddTile(engine::SceneManager& scenes, engine::Transform& world, 
     piece.tileIndex = index;
     piece.restingSprite = "minigames/piano/tile";
     piece.tappedSprite = "minigames/piano/tile_tapped";
-    piece.mainRenderer = &AddSprite(object, piece.restingSprite, 2, TileSize);
+    piece.mainRenderer = &Kit::AddSprite(object, piece.restingSprite, TileSize, 2);
     engine::Rigidbody2D& body = object.AddComponent<engine::Rigidbody2D>();
     body.SetBodyType(engine::Rigidbody2D::BodyType::Kinematic);
     piece.rb = &body;
@@ -93,25 +79,21 @@ PianoGamePiece& AddTile(engine::SceneManager& scenes, engine::Transform& world, 
 // A burst of particles that plays whenever its object is shown and hides it once they are gone.
 engine::ParticleSystem& AddBurst(engine::GameObject& object, const std::string& sprite, int count,
                                  float speed, float gravity) {
-    engine::ParticleSystem& particles = object.AddComponent<engine::ParticleSystem>();
-    particles.sprite = sprite;
-    particles.sortingOrder = EffectOrder;
-    particles.burst = count;
-    particles.duration = 0.1f;
-    particles.lifetime = 0.6f;
-    particles.speed = speed;
-    particles.startSize = 0.3f;
-    particles.endSize = 0.05f;
-    particles.gravity = {0.0f, gravity, 0.0f};
-    object.AddComponent<MiniGameParticle>();
-    object.SetActive(false);
-    return particles;
+    return Kit::AddParticleBurst(object, {.sprite = sprite,
+                                          .sortingOrder = EffectOrder,
+                                          .count = count,
+                                          .duration = 0.1f,
+                                          .lifetime = 0.6f,
+                                          .speed = speed,
+                                          .startSize = 0.3f,
+                                          .endSize = 0.05f,
+                                          .gravity = gravity});
 }
 
 void AddEffects(engine::SceneManager& scenes, PianoGameController& controller) {
     for (int index = 0; index < Splashes; ++index) {
         engine::GameObject& splash = scenes.CreateObject("PianoSplash" + std::to_string(index));
-        AddSprite(splash, "minigames/piano/splash", EffectOrder, {1.5f, 1.25f});
+        Kit::AddSprite(splash, "minigames/piano/splash", {1.5f, 1.25f}, EffectOrder);
         AddBurst(splash, "minigames/piano/drop", 12, 3.5f, -9.0f);
         controller.splashes.emplace_back(&splash);
     }
@@ -121,18 +103,15 @@ void AddEffects(engine::SceneManager& scenes, PianoGameController& controller) {
         controller.sparkles.emplace_back(&sparkle);
     }
     engine::GameObject& mistake = scenes.CreateObject("mistakeGO");
-    AddSprite(mistake, "minigames/piano/mistake", MistakeOrder, {1.2f, 1.2f});
+    Kit::AddSprite(mistake, "minigames/piano/mistake", {1.2f, 1.2f}, MistakeOrder);
     mistake.SetActive(false);
     controller.mistakeGO = &mistake;
 }
 
 void BindScreen(engine::SceneManager& scenes, PianoGameController& controller) {
-    engine::GameObject* root = ScreenFiles::Build(scenes, "piano.json", nullptr);
-    if (root == nullptr) {
-        return;
+    if (const std::optional<engine::ScreenBinding> screen = ScreenFiles::BuildToBind(scenes, "piano.json")) {
+        controller.tapToStartText = screen->Find("tapToStartText");
     }
-    const engine::ScreenBinding screen(*root, engine::Application::Current().GetLog());
-    controller.tapToStartText = screen.Find("tapToStartText");
 }
 
 } // namespace

@@ -18,6 +18,15 @@ engine::GameObject* ScreenFiles::Build(engine::SceneManager& scenes, const std::
     return loader->Build(scenes, file, parent);
 }
 
+std::optional<engine::ScreenBinding> ScreenFiles::BuildToBind(engine::SceneManager& scenes,
+                                                              const std::string& file) {
+    engine::GameObject* root = Build(scenes, file, nullptr);
+    if (root == nullptr) {
+        return std::nullopt;
+    }
+    return engine::ScreenBinding(*root, engine::Application::Current().GetLog());
+}
+
 engine::GameObject& ScreenFiles::BuildOrEmpty(engine::SceneManager& scenes, const std::string& file,
                                               const std::string& rootName, engine::Transform* parent) {
     if (engine::GameObject* root = Build(scenes, file, parent)) {

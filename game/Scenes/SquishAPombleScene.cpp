@@ -1,27 +1,28 @@
 #include "game/Scenes/SquishAPombleScene.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
-#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/ScreenBinding.h"
 #include "engine/ui/Text.h"
-#include "game/Minigame/MiniGameParticle.h"
 #include "game/Minigame/SquishAPomble/SquishAPombleGameController.h"
 #include "game/Minigame/SquishAPomble/SquishAPombleGameMole.h"
 #include "game/Minigame/SquishAPomble/SquishAPombleGamePosition.h"
 #include "game/Minigame/SquishAPomble/SquishAPombleSounds.h"
 #include "game/Scenes/MinigameSceneKit.h"
+#include "game/Scenes/MinigameWorldKit.h"
 #include "game/Scenes/ScreenFiles.h"
 
 namespace game {
 namespace {
+
+using Kit = MinigameWorldKit;
 
 constexpr const char* ScreenFile = "squish_a_pomble.json";
 constexpr const char* Art = "minigame/squish/";
@@ -54,22 +55,8 @@ std::string Sprite(const char* name) {
     return std::string(Art) + name;
 }
 
-engine::SpriteRenderer& AddSprite(engine::GameObject& object, const std::string& sprite, glm::vec2 size,
-                                  int order) {
-    engine::SpriteRenderer& renderer = object.AddComponent<engine::SpriteRenderer>();
-    renderer.sprite = sprite;
-    renderer.size = size;
-    renderer.sortingOrder = order;
-    return renderer;
-}
-
 void BuildCamera(engine::SceneManager& scenes, SquishAPombleGameController& controller) {
-    engine::GameObject& object = scenes.CreateObject("SquishAPombleCamera");
-    object.SetTag(engine::Camera::MainCameraTag);
-    object.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
-    engine::Camera& camera = object.AddComponent<engine::Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = ViewHalfHeight;
+    engine::Camera& camera = Kit::AddCamera(scenes, "SquishAPombleCamera", ViewHalfHeight);
     camera.backgroundColor = engine::Color::FromHex("#8CCBFF");
     controller.worldCamera = &camera;
 }
@@ -85,12 +72,12 @@ void BuildHoles(engine::SceneManager& scenes, engine::Transform& world,
         const int figureOrder = SquishAPombleGameController::FigureOrder(row.sortingLayer);
         engine::GameObject& ground = scenes.CreateObject("SquishAPombleGround" + std::to_string(r), &world);
         ground.GetTransform().SetLocalPosition({0.0f, row.y - GroundBelowHole, 0.0f});
-        AddSprite(ground, Sprite("ground"), {12.0f, 6.0f}, figureOrder + 1).pivot = {0.5f, 1.0f};
+        Kit::AddSprite(ground, Sprite("ground"), {12.0f, 6.0f}, figureOrder + 1).pivot = {0.5f, 1.0f};
         for (const float x : Columns) {
             engine::GameObject& hole =
                 scenes.CreateObject("Hole" + std::to_string(index++), &pool.GetTransform());
             hole.GetTransform().SetLocalPosition({x, row.y, 0.0f});
-            AddSprite(hole, Sprite("hole"), {row.holeWidth, row.holeWidth * 0.42f}, figureOrder - 1);
+            Kit::AddSprite(hole, Sprite("hole"), {row.holeWidth, row.holeWidth * 0.42f}, figureOrder - 1);
             hole.AddComponent<SquishAPombleGamePosition>().sortingLayer = row.sortingLayer;
         }
     }
@@ -104,7 +91,7 @@ void BuildFigures(engine::SceneManager& scenes, engine::Transform& world,
         const PetLook& look = PetLooks[static_cast<std::size_t>(i) % PetLooks.size()];
         engine::GameObject& pet = scenes.CreateObject("Pomble" + std::to_string(i), &pets.GetTransform());
         pet.GetTransform().SetLocalScale(glm::vec3(SquishAPombleGameController::STD_POMBLE_SCALE));
-        AddSprite(pet, Sprite(look.up), glm::vec2(PetPictureSize), 0);
+        Kit::AddSprite(pet, Sprite(look.up), glm::vec2(PetPictureSize), 0);
         SquishAPombleGameMole& mole = pet.AddComponent<SquishAPombleGameMole>();
         mole.upSprite = Sprite(look.up);
         mole.regSprite = Sprite(look.reg);
@@ -114,39 +101,34 @@ void BuildFigures(engine::SceneManager& scenes, engine::Transform& world,
     for (int i = 0; i < BaddyCount; ++i) {
         engine::GameObject& baddy = scenes.CreateObject("Baddy" + std::to_string(i), &bad.GetTransform());
         baddy.GetTransform().SetLocalScale(glm::vec3(SquishAPombleGameController::STD_BADDY_SCALE));
-        AddSprite(baddy, Sprite("baddy"), glm::vec2(BaddyPictureSize), 0);
+        Kit::AddSprite(baddy, Sprite("baddy"), glm::vec2(BaddyPictureSize), 0);
         baddy.AddComponent<SquishAPombleGameMole>();
     }
 }
 
 void BuildEffect(engine::SceneManager& scenes, SquishAPombleGameController& controller) {
     engine::GameObject& object = scenes.CreateObject("squishEffect");
-    engine::ParticleSystem& burst = object.AddComponent<engine::ParticleSystem>();
-    burst.sprite = Sprite("sparkle");
-    burst.sortingOrder = 100;
-    burst.burst = 14;
-    burst.duration = 0.1f;
-    burst.lifetime = 0.6f;
-    burst.speed = 4.0f;
-    burst.startSize = 0.6f;
-    burst.gravity = {0.0f, -6.0f, 0.0f};
-    burst.playOnAwake = false;
-    object.AddComponent<MiniGameParticle>();
-    object.SetActive(false);
+    Kit::AddParticleBurst(object, {.sprite = Sprite("sparkle"),
+                                   .sortingOrder = 100,
+                                   .count = 14,
+                                   .duration = 0.1f,
+                                   .lifetime = 0.6f,
+                                   .speed = 4.0f,
+                                   .startSize = 0.6f,
+                                   .gravity = -6.0f});
     controller.squishEffect = &object;
 }
 
 void BindScreen(engine::SceneManager& scenes, SquishAPombleGameController& controller) {
-    engine::GameObject* screen = ScreenFiles::Build(scenes, ScreenFile, nullptr);
-    if (screen == nullptr) {
+    const std::optional<engine::ScreenBinding> binding = ScreenFiles::BuildToBind(scenes, ScreenFile);
+    if (!binding) {
         return;
     }
-    const engine::ScreenBinding binding(*screen, engine::Application::Current().GetLog());
-    controller.remainingText = binding.Get<engine::Text>("remainingText");
-    controller.levelText = binding.Get<engine::Text>("levelText");
-    controller.instText = binding.Get<engine::Text>("instText");
-    controller.timeLeftText = binding.Get<engine::Text>("timeLeftText");
-    controller.finalScoreText = binding.Get<engine::Text>("finalScoreText");
+    controller.remainingText = binding->Get<engine::Text>("remainingText");
+    controller.levelText = binding->Get<engine::Text>("levelText");
+    controller.instText = binding->Get<engine::Text>("instText");
+    controller.timeLeftText = binding->Get<engine::Text>("timeLeftText");
+    controller.finalScoreText = binding->Get<engine::Text>("finalScoreText");
 }
 
 } // namespace
@@ -160,7 +142,7 @@ void BuildSquishAPombleScene(engine::SceneManager& scenes) {
     controller.worldTransform = &world.GetTransform();
     engine::GameObject& meadow = scenes.CreateObject("SquishAPombleMeadow", &world.GetTransform());
     meadow.GetTransform().SetLocalPosition({0.0f, 5.6f, 0.0f});
-    AddSprite(meadow, Sprite("meadow"), {12.0f, 8.0f}, -100);
+    Kit::AddSprite(meadow, Sprite("meadow"), {12.0f, 8.0f}, -100);
     BuildHoles(scenes, world.GetTransform(), controller);
     BuildFigures(scenes, world.GetTransform(), controller);
     BuildEffect(scenes, controller);

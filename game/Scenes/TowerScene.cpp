@@ -1,32 +1,31 @@
 #include "game/Scenes/TowerScene.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/app/Application.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Camera.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/ScreenBinding.h"
-#include "game/Minigame/MiniGameParticle.h"
 #include "game/Minigame/Tower/TowerBlockPicture.h"
 #include "game/Minigame/Tower/TowerGameBackgroundLayer.h"
 #include "game/Minigame/Tower/TowerGameController.h"
 #include "game/Minigame/Tower/TowerGamePiece.h"
 #include "game/Scenes/MinigameSceneKit.h"
+#include "game/Scenes/MinigameWorldKit.h"
 #include "game/Scenes/ScreenFiles.h"
 
 namespace game {
 
 namespace {
 
+using Kit = MinigameWorldKit;
+
 constexpr float ViewHalfHeight = 5.0f;
-constexpr float ViewWidth = 2.0f * ViewHalfHeight * engine::Screen::Width / engine::Screen::Height;
+constexpr float ViewWidth = MinigameWorldKit::ViewWidth(ViewHalfHeight);
 constexpr float CameraZ = -10.0f;
 const glm::vec2 BasePictureSize{5.12f, 2.0f};
 const glm::vec2 GroundSize{ViewWidth, ViewWidth * 420.0f / 1080.0f};
@@ -45,40 +44,19 @@ constexpr const char* Sounds = "sounds/minigames/tower/";
 
 engine::SpriteRenderer& AddSprite(engine::GameObject& object, const std::string& sprite,
                                   const glm::vec2& size, int order) {
-    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-    renderer.sprite = Art + sprite;
-    renderer.size = size;
-    renderer.sortingOrder = order;
-    return renderer;
+    return Kit::AddSprite(object, Art + sprite, size, order);
 }
 
 void AddCamera(engine::SceneManager& scenes) {
-    engine::GameObject& object = scenes.CreateObject("MainCamera");
-    object.SetTag(engine::Camera::MainCameraTag);
-    object.GetTransform().SetPosition({0.0f, 0.0f, CameraZ});
-    auto& camera = object.AddComponent<engine::Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = ViewHalfHeight;
-    engine::GameObject& sky = scenes.CreateObject("sky", &object.GetTransform());
-    sky.GetTransform().SetLocalPosition({0.0f, 0.0f, -CameraZ});
-    AddSprite(sky, "sky", {ViewWidth, 2.0f * ViewHalfHeight}, SkyOrder);
-}
-
-engine::Handle<engine::AudioSource> AddSound(engine::SceneManager& scenes, engine::Transform& parent,
-                                             const char* name, const char* clip) {
-    engine::GameObject& object = scenes.CreateObject(name, &parent);
-    auto& source = object.AddComponent<engine::AudioSource>();
-    if (clip != nullptr) {
-        source.SetClip(engine::Application::Current().GetAudio().LoadClip(std::string(Sounds) + clip));
-    }
-    return &source;
+    engine::Camera& camera = Kit::AddCamera(scenes, "MainCamera", ViewHalfHeight, {0.0f, 0.0f, CameraZ});
+    Kit::AddSky(scenes, camera, std::string(Art) + "sky", SkyOrder);
 }
 
 void AddSounds(engine::SceneManager& scenes, TowerGameController& controller) {
     engine::Transform& parent = controller.GetTransform();
-    controller.perfectAS = AddSound(scenes, parent, "perfectAS", nullptr);
-    controller.failAS = AddSound(scenes, parent, "failAS", "fail.wav");
-    controller.landedAS = AddSound(scenes, parent, "landedAS", "land.wav");
+    controller.perfectAS = Kit::AddSound(scenes, parent, "perfectAS", "");
+    controller.failAS = Kit::AddSound(scenes, parent, "failAS", std::string(Sounds) + "fail.wav");
+    controller.landedAS = Kit::AddSound(scenes, parent, "landedAS", std::string(Sounds) + "land.wav");
     engine::AudioSystem& audio = engine::Application::Current().GetAudio();
     const std::string perfect = std::string(Sounds) + "perfect-";
     controller.perfectClip1 = audio.LoadClip(perfect + "1.wav");
@@ -129,36 +107,23 @@ void AddBackgroundPool(engine::SceneManager& scenes, TowerGameController& contro
 // Sparkles that fly out of every landed block.
 void AddEffects(engine::SceneManager& scenes, TowerGameController& controller) {
     engine::GameObject& object = scenes.CreateObject("landingBurst");
-    auto& sparkles = object.AddComponent<engine::ParticleSystem>();
-    sparkles.sprite = std::string(Art) + "sparkle";
-    sparkles.sortingOrder = EffectOrder;
-    sparkles.burst = 9;
-    sparkles.duration = 0.0f;
-    sparkles.lifetime = 0.5f;
-    sparkles.speed = 2.6f;
-    sparkles.startSize = 0.36f;
-    sparkles.endSize = 0.08f;
-    sparkles.gravity = {0.0f, -2.0f, 0.0f};
-    object.AddComponent<MiniGameParticle>();
-    object.SetActive(false);
+    Kit::AddParticleBurst(object, {.sprite = std::string(Art) + "sparkle",
+                                   .sortingOrder = EffectOrder,
+                                   .count = 9,
+                                   .lifetime = 0.5f,
+                                   .speed = 2.6f,
+                                   .startSize = 0.36f,
+                                   .endSize = 0.08f,
+                                   .gravity = -2.0f});
     controller.landingBurst = &object;
 }
 
-void AddPlayArea(TowerGameController& controller) {
-    auto& area = controller.GetGameObject().AddComponent<engine::BoxCollider2D>();
-    area.SetTrigger(true);
-    area.SetSize({ViewWidth, 2.0f * ViewHalfHeight});
-    controller.playArea = &area;
-}
-
 void BindHud(engine::SceneManager& scenes, TowerGameController& controller) {
-    engine::GameObject* hud = ScreenFiles::Build(scenes, "tower_hud.json", nullptr);
-    if (hud == nullptr) {
-        return;
+    if (const std::optional<engine::ScreenBinding> screen =
+            ScreenFiles::BuildToBind(scenes, "tower_hud.json")) {
+        controller.instText = screen->Find("instText");
+        controller.perfectText = screen->Find("perfectText");
     }
-    const engine::ScreenBinding screen(*hud, engine::Application::Current().GetLog());
-    controller.instText = screen.Find("instText");
-    controller.perfectText = screen.Find("perfectText");
 }
 
 } // namespace
@@ -167,7 +132,7 @@ void TowerScene::Build(engine::SceneManager& scenes) {
     AddCamera(scenes);
     engine::GameObject& object = scenes.CreateObject("GameController");
     auto& controller = object.AddComponent<TowerGameController>();
-    AddPlayArea(controller);
+    controller.playArea = &Kit::AddPlayArea(object, ViewHalfHeight);
     AddSounds(scenes, controller);
     AddWorld(scenes, controller);
     AddBlockPool(scenes, controller);

@@ -1,8 +1,8 @@
 #include "game/Scenes/WibbetJumpScene.h"
 
+#include <optional>
 #include <string>
 
-#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -10,11 +10,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/ScreenBinding.h"
 #include "engine/ui/Text.h"
-#include "game/Minigame/MiniGameParticle.h"
 #include "game/Minigame/WibbetJump/WibbetJumpCameraFollow.h"
 #include "game/Minigame/WibbetJump/WibbetJumpCloud.h"
 #include "game/Minigame/WibbetJump/WibbetJumpEnemy.h"
@@ -25,10 +23,13 @@
 #include "game/Minigame/WibbetJump/WibbetJumpSounds.h"
 #include "game/Minigame/WibbetJump/WibbetJumpSteerButton.h"
 #include "game/Scenes/MinigameSceneKit.h"
+#include "game/Scenes/MinigameWorldKit.h"
 #include "game/Scenes/ScreenFiles.h"
 
 namespace game {
 namespace {
+
+using Kit = MinigameWorldKit;
 
 using Kind = WibbetJumpGameController::Kind;
 
@@ -48,40 +49,23 @@ std::string Sprite(const char* name) {
     return std::string(Art) + name;
 }
 
-engine::SpriteRenderer& AddSprite(engine::GameObject& object, const std::string& sprite, glm::vec2 size,
-                                  int order) {
-    engine::SpriteRenderer& renderer = object.AddComponent<engine::SpriteRenderer>();
-    renderer.sprite = sprite;
-    renderer.size = size;
-    renderer.sortingOrder = order;
-    return renderer;
-}
-
 engine::Camera& BuildCamera(engine::SceneManager& scenes) {
-    engine::GameObject& object = scenes.CreateObject("WibbetJumpCamera");
-    object.SetTag(engine::Camera::MainCameraTag);
-    object.GetTransform().SetPosition(WibbetJumpGameController::CameraStart);
-    engine::Camera& camera = object.AddComponent<engine::Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = ViewHalfHeight;
+    engine::Camera& camera =
+        Kit::AddCamera(scenes, "WibbetJumpCamera", ViewHalfHeight, WibbetJumpGameController::CameraStart);
     camera.backgroundColor = engine::Color::FromHex("#8CCBFF");
     return camera;
 }
 
 engine::GameObject& BuildEffect(engine::SceneManager& scenes) {
     engine::GameObject& object = scenes.CreateObject("bounceEffect");
-    engine::ParticleSystem& puff = object.AddComponent<engine::ParticleSystem>();
-    puff.sprite = Sprite("puff");
-    puff.sortingOrder = 20;
-    puff.burst = 8;
-    puff.duration = 0.1f;
-    puff.lifetime = 0.4f;
-    puff.speed = 2.0f;
-    puff.startSize = 0.35f;
-    puff.gravity = {0.0f, -2.0f, 0.0f};
-    puff.playOnAwake = false;
-    object.AddComponent<MiniGameParticle>();
-    object.SetActive(false);
+    Kit::AddParticleBurst(object, {.sprite = Sprite("puff"),
+                                   .sortingOrder = 20,
+                                   .count = 8,
+                                   .duration = 0.1f,
+                                   .lifetime = 0.4f,
+                                   .speed = 2.0f,
+                                   .startSize = 0.35f,
+                                   .gravity = -2.0f});
     return object;
 }
 
@@ -95,12 +79,12 @@ engine::GameObject& BuildPlayer(engine::SceneManager& scenes) {
     body.SetFreezeRotation(true);
     body.SetContinuousCollision(true);
     object.AddComponent<engine::CircleCollider2D>().SetRadius(PlayerRadius);
-    AddSprite(object, Sprite("jumper"), {1.0f, 1.0f}, 10);
+    Kit::AddSprite(object, Sprite("jumper"), {1.0f, 1.0f}, 10);
     engine::GameObject& jetpack = scenes.CreateObject("jetpackSprite", &object.GetTransform());
     jetpack.GetTransform().SetLocalPosition({0.0f, -0.3f, 0.0f});
-    AddSprite(jetpack, Sprite("jetpack_on"), {0.9f, 0.9f}, 9);
+    Kit::AddSprite(jetpack, Sprite("jetpack_on"), {0.9f, 0.9f}, 9);
     engine::GameObject& shield = scenes.CreateObject("shieldSprite", &object.GetTransform());
-    AddSprite(shield, Sprite("shield_on"), {1.5f, 1.5f}, 11);
+    Kit::AddSprite(shield, Sprite("shield_on"), {1.5f, 1.5f}, 11);
     object.AddComponent<WibbetJumpSounds>();
     WibbetJumpPlayer& player = object.AddComponent<WibbetJumpPlayer>();
     player.jetpackSprite = &jetpack;
@@ -116,7 +100,7 @@ engine::Transform& Parent(WibbetJumpGameController& controller) {
 void BuildPlatforms(engine::SceneManager& scenes, WibbetJumpGameController& controller) {
     for (int i = 0; i < PlatformCount; ++i) {
         engine::GameObject& object = scenes.CreateObject("Platform" + std::to_string(i), &Parent(controller));
-        AddSprite(object, Sprite("platform_normal_0"), {1.4f, 0.45f}, 5);
+        Kit::AddSprite(object, Sprite("platform_normal_0"), {1.4f, 0.45f}, 5);
         engine::BoxCollider2D& collider = object.AddComponent<engine::BoxCollider2D>();
         collider.SetSize({1.3f, 0.3f});
         collider.SetTrigger(true);
@@ -134,7 +118,7 @@ void BuildClouds(engine::SceneManager& scenes, WibbetJumpGameController& control
     for (int i = 0; i < CloudCount; ++i) {
         engine::GameObject& object = scenes.CreateObject("Cloud" + std::to_string(i), &Parent(controller));
         object.GetTransform().SetPosition({0.0f, 0.0f, 1.0f});
-        AddSprite(object, Sprite("cloud_0"), {2.6f, 1.3f}, -5);
+        Kit::AddSprite(object, Sprite("cloud_0"), {2.6f, 1.3f}, -5);
         WibbetJumpCloud& cloud = object.AddComponent<WibbetJumpCloud>();
         cloud.spriteVariations = {Sprite("cloud_0"), Sprite("cloud_1")};
         cloud.camera = &camera;
@@ -144,7 +128,7 @@ void BuildClouds(engine::SceneManager& scenes, WibbetJumpGameController& control
 
 void BuildEnemy(engine::SceneManager& scenes, WibbetJumpGameController& controller) {
     engine::GameObject& object = scenes.CreateObject("Enemy0", &Parent(controller));
-    AddSprite(object, Sprite("enemy_0"), {2.6f, 1.3f}, 6);
+    Kit::AddSprite(object, Sprite("enemy_0"), {2.6f, 1.3f}, 6);
     engine::CircleCollider2D& collider = object.AddComponent<engine::CircleCollider2D>();
     collider.SetRadius(0.45f);
     collider.SetTrigger(true);
@@ -154,7 +138,7 @@ void BuildEnemy(engine::SceneManager& scenes, WibbetJumpGameController& controll
 
 void BuildPowerUp(engine::SceneManager& scenes, WibbetJumpGameController& controller) {
     engine::GameObject& object = scenes.CreateObject("PowerUp0", &Parent(controller));
-    AddSprite(object, Sprite("powerup_jetpack"), {0.9f, 0.9f}, 6);
+    Kit::AddSprite(object, Sprite("powerup_jetpack"), {0.9f, 0.9f}, 6);
     engine::CircleCollider2D& collider = object.AddComponent<engine::CircleCollider2D>();
     collider.SetRadius(0.4f);
     collider.SetTrigger(true);
@@ -166,20 +150,19 @@ void BuildPowerUp(engine::SceneManager& scenes, WibbetJumpGameController& contro
 
 void BindScreen(engine::SceneManager& scenes, WibbetJumpGameController& controller,
                 WibbetJumpPlayer& player) {
-    engine::GameObject* screen = ScreenFiles::Build(scenes, ScreenFile, nullptr);
-    if (screen == nullptr) {
+    const std::optional<engine::ScreenBinding> binding = ScreenFiles::BuildToBind(scenes, ScreenFile);
+    if (!binding) {
         return;
     }
-    const engine::ScreenBinding binding(*screen, engine::Application::Current().GetLog());
-    controller.panelGameControls = binding.Find("panelGameControls");
-    controller.textScore = binding.Get<engine::Text>("textScore");
-    controller.textTapToStart = binding.Get<engine::Text>("textTapToStart");
-    if (engine::GameObject* left = binding.Find("leftButton")) {
+    controller.panelGameControls = binding->Find("panelGameControls");
+    controller.textScore = binding->Get<engine::Text>("textScore");
+    controller.textTapToStart = binding->Get<engine::Text>("textTapToStart");
+    if (engine::GameObject* left = binding->Find("leftButton")) {
         WibbetJumpSteerButton& steer = left->AddComponent<WibbetJumpSteerButton>();
         steer.onPressed = [&player] { player.OnLeftButtonPressed(); };
         steer.onReleased = [&player] { player.OnLeftButtonReleased(); };
     }
-    if (engine::GameObject* right = binding.Find("rightButton")) {
+    if (engine::GameObject* right = binding->Find("rightButton")) {
         WibbetJumpSteerButton& steer = right->AddComponent<WibbetJumpSteerButton>();
         steer.onPressed = [&player] { player.OnRightButtonPressed(); };
         steer.onReleased = [&player] { player.OnRightButtonReleased(); };
