@@ -1,5 +1,7 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -48,6 +50,28 @@ OpenMinigame(const std::string& sceneName, std::ostringstream& out,
     scenes.LoadScene(sceneName);
     driver.RunFrames(2);
     return session;
+}
+
+// Times frames of `sceneName` in play, one an iteration: `startRun` starts a run, and every
+// `framesPerRun` frames, untimed, `endRun` lets go of it and the run is replayed.
+inline void TimeFramesOfPlay(benchmark::State& state, const std::string& sceneName, int framesPerRun,
+                             const std::function<void(app::HeadlessDriver&)>& startRun,
+                             const std::function<void(app::HeadlessDriver&)>& endRun) {
+    std::ostringstream out;
+    auto session = OpenMinigame(sceneName, out);
+    app::HeadlessDriver driver(*session, out, out);
+    startRun(driver);
+    int frame = 0;
+    for (auto _ : state) {
+        driver.RunFrame();
+        if (++frame % framesPerRun == 0) {
+            state.PauseTiming();
+            endRun(driver);
+            driver.Execute("click replayButton");
+            startRun(driver);
+            state.ResumeTiming();
+        }
+    }
 }
 
 } // namespace bench_support

@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <sstream>
-
 #include "bench/MinigameBench.h"
 
 namespace {
@@ -19,21 +17,8 @@ void StartRun(app::HeadlessDriver& driver) {
 // One frame of Wibbet jump in play: placing and recycling the pools, the jumper's steering and
 // a Box2D step with its trigger contacts.
 void BM_FrameWibbetJump(benchmark::State& state) {
-    std::ostringstream out;
-    auto session = bench_support::OpenMinigame("scn_minigame_wibbet-jump", out);
-    app::HeadlessDriver driver(*session, out, out);
-    StartRun(driver);
-    int frame = 0;
-    for (auto _ : state) {
-        driver.RunFrame();
-        if (++frame % FramesPerRun == 0) {
-            state.PauseTiming();
-            driver.Execute("release");
-            driver.Execute("click replayButton");
-            StartRun(driver);
-            state.ResumeTiming();
-        }
-    }
+    bench_support::TimeFramesOfPlay(state, "scn_minigame_wibbet-jump", FramesPerRun, StartRun,
+                                    [](app::HeadlessDriver& driver) { driver.Execute("release"); });
 }
 BENCHMARK(BM_FrameWibbetJump);
 

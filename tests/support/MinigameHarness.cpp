@@ -2,10 +2,26 @@
 
 #include <cmath>
 
+#include "engine/input/Input.h"
+
 namespace testing_support {
 
 MinigameHarness::MinigameHarness(std::vector<std::string> storeSetup, Options options)
     : HomeHarness(std::move(storeSetup), std::move(options)) {}
+
+MinigameHarness::Options MinigameHarness::Seeded(std::uint64_t seed) {
+    Options options;
+    options.seed = seed;
+    return options;
+}
+
+// Empty lines stand for no setup in tables of cases.
+std::vector<std::string> MinigameHarness::WithEnergy(std::vector<std::string> storeSetup) {
+    std::erase(storeSetup, "");
+    storeSetup.push_back("store set SleepMeter int 80");
+    storeSetup.push_back("store set HappyMeter int 50");
+    return storeSetup;
+}
 
 void MinigameHarness::OpenGame(const std::string& sceneName) {
     App().GetSceneManager().LoadScene(sceneName);
@@ -25,6 +41,11 @@ bool MinigameHarness::PlayUntilComplete(double maxSeconds) {
         RunFrames(1);
     }
     return IsCompleteScreenShown();
+}
+
+void MinigameHarness::PressAt(glm::vec2 point) {
+    Driver().RunFrame([point](engine::Input& input) { input.FeedPointerDown(point); });
+    Driver().RunFrame([point](engine::Input& input) { input.FeedPointerUp(point); });
 }
 
 } // namespace testing_support

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <glm/vec2.hpp>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,11 @@ class MinigameHarness : public HomeHarness {
 public:
     explicit MinigameHarness(std::vector<std::string> storeSetup = {}, Options options = {});
 
+    // The options of a run on that seed.
+    static Options Seeded(std::uint64_t seed);
+    // `storeSetup` with the energy and happiness a run needs on top.
+    static std::vector<std::string> WithEnergy(std::vector<std::string> storeSetup);
+
     // Loads the scene straight away (no energy gate) and runs its first frame, in which the
     // controller starts its run.
     void OpenGame(const std::string& sceneName);
@@ -30,6 +37,8 @@ public:
     // it came.
     bool PlayUntilComplete(double maxSeconds);
     std::string Scene() { return Command("scene"); }
+    // The pointer pressed at that screen point for a frame, then released there.
+    void PressAt(glm::vec2 point);
 };
 
 } // namespace testing_support

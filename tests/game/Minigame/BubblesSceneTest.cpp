@@ -134,12 +134,7 @@ protected:
     }
 
     // A seed whose run passes a level and earns cones (the home's own draws come before it).
-    static MinigameHarness::Options Seeded() {
-        MinigameHarness::Options options;
-        options.seed = 3;
-        return options;
-    }
-    MinigameHarness harness{StoreSetup, Seeded()};
+    MinigameHarness harness{StoreSetup, MinigameHarness::Seeded(3)};
     BubblesGameController* controller = nullptr;
 };
 

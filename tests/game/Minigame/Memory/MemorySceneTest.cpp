@@ -27,14 +27,8 @@ constexpr const char* MemorySceneName = "scn_minigame_memory";
 class MemoryRun : public MinigameHarness {
 public:
     explicit MemoryRun(std::vector<std::string> storeSetup = {})
-        : MinigameHarness(std::move(storeSetup), SeededOptions()) {
+        : MinigameHarness(std::move(storeSetup), Seeded(16)) {
         OpenGame(MemorySceneName);
-    }
-
-    static Options SeededOptions() {
-        Options options;
-        options.seed = 16;
-        return options;
     }
 
     MemoryGameController& Controller() { return *GetController<MemoryGameController>(); }

@@ -27,14 +27,8 @@ constexpr float BelowTheTopBar = 1600.0f;
 class PianoRun : public MinigameHarness {
 public:
     explicit PianoRun(std::vector<std::string> storeSetup = {})
-        : MinigameHarness(std::move(storeSetup), SeededOptions()) {
+        : MinigameHarness(std::move(storeSetup), Seeded(58)) {
         OpenGame(PianoSceneName);
-    }
-
-    static Options SeededOptions() {
-        Options options;
-        options.seed = 58;
-        return options;
     }
 
     PianoGameController& Controller() { return *GetController<PianoGameController>(); }

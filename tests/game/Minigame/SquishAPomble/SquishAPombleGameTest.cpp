@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
 #include "game/Minigame/SquishAPomble/SquishAPombleGameController.h"
 #include "game/Minigame/SquishAPomble/SquishAPombleGameMole.h"
 #include "game/Minigame/SquishAPomble/SquishAPombleGamePosition.h"
@@ -24,24 +23,10 @@ public:
         OpenGame(SquishScene);
     }
 
-    static std::vector<std::string> WithEnergy(std::vector<std::string> store) {
-        store.push_back("store set SleepMeter int 80");
-        store.push_back("store set HappyMeter int 50");
-        return store;
-    }
-    static Options Seeded(std::uint64_t seed) {
-        Options options;
-        options.seed = seed;
-        return options;
-    }
-
     game::SquishAPombleGameController& Game() { return *GetController<game::SquishAPombleGameController>(); }
 
     // A press over the sky, where no figure is.
-    void PressSky() {
-        Driver().RunFrame([](engine::Input& input) { input.FeedPointerDown({540.0f, 1400.0f}); });
-        Driver().RunFrame([](engine::Input& input) { input.FeedPointerUp({540.0f, 1400.0f}); });
-    }
+    void PressSky() { PressAt({540.0f, 1400.0f}); }
     // The first figure of that kind that is all the way up, waiting for it at most `seconds`.
     game::SquishAPombleGameMole* WaitForFigure(bool baddy, double seconds) {
         for (long frame = 0; frame < std::lround(seconds / FrameSeconds()); ++frame) {
@@ -209,11 +194,10 @@ TEST(SquishAPombleGame, APressOnTheCloseButtonAsksAndStartsNothing) {
 // The whole way through the real program: the play room's list, a run to its end, and home.
 TEST(SquishAPombleGame, TheDriverPlaysItFromThePlayRoomToTheCompleteScreen) {
     testing_support::TempDir dir;
-    testing_support::RunScript(
-        dir,
-        "store set TutorialCompleted string true\nstore set SleepMeter int 80\n"
-        "store set dailyRewardStreak string 1xxxxxx\nquit\n",
-        "");
+    testing_support::RunScript(dir,
+                               "store set TutorialCompleted string true\nstore set SleepMeter int 80\n"
+                               "store set dailyRewardStreak string 1xxxxxx\nquit\n",
+                               "");
     const testing_support::DriverRun run = testing_support::RunScript(
         dir,
         "wait 3\nclick playMinigameButton\nclick SquishAPomble\nframes 2\nscene\ntap 540 1400\nwait 22\n"

@@ -6,7 +6,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/Minigame/WibbetJump/WibbetJumpEnemy.h"
 #include "game/Minigame/WibbetJump/WibbetJumpGameController.h"
@@ -29,18 +28,6 @@ public:
         OpenGame(JumpScene);
     }
 
-    static std::vector<std::string> WithEnergy(std::vector<std::string> store) {
-        std::erase(store, "");
-        store.push_back("store set SleepMeter int 80");
-        store.push_back("store set HappyMeter int 50");
-        return store;
-    }
-    static Options Seeded(std::uint64_t seed) {
-        Options options;
-        options.seed = seed;
-        return options;
-    }
-
     game::WibbetJumpGameController& Game() { return *GetController<game::WibbetJumpGameController>(); }
     engine::GameObject& PlayerObject() { return *App().GetSceneManager().FindByName("player"); }
     game::WibbetJumpPlayer& Player() { return *PlayerObject().GetComponent<game::WibbetJumpPlayer>(); }
@@ -52,10 +39,7 @@ public:
     }
 
     // A press where no button is.
-    void PressSky() {
-        Driver().RunFrame([](engine::Input& input) { input.FeedPointerDown({540.0f, 1200.0f}); });
-        Driver().RunFrame([](engine::Input& input) { input.FeedPointerUp({540.0f, 1200.0f}); });
-    }
+    void PressSky() { PressAt({540.0f, 1200.0f}); }
     // A placed platform of that kind, out of the others' way, at `at`.
     game::WibbetJumpPlatform& PlatformAt(const std::string& kind, glm::vec2 at) {
         engine::GameObject* piece = Game().GetPlatforms().placed.front();
@@ -324,11 +308,10 @@ TEST(WibbetJumpGame, ASeededRunPlaysToTheCompleteScreen) {
 // The whole way through the real program: the play room's list, a run to its end, and home.
 TEST(WibbetJumpGame, TheDriverPlaysItFromThePlayRoomToTheCompleteScreen) {
     testing_support::TempDir dir;
-    testing_support::RunScript(
-        dir,
-        "store set TutorialCompleted string true\nstore set SleepMeter int 80\n"
-        "store set dailyRewardStreak string 1xxxxxx\nquit\n",
-        "");
+    testing_support::RunScript(dir,
+                               "store set TutorialCompleted string true\nstore set SleepMeter int 80\n"
+                               "store set dailyRewardStreak string 1xxxxxx\nquit\n",
+                               "");
     const testing_support::DriverRun run = testing_support::RunScript(
         dir,
         "wait 3\nclick playMinigameButton\nclick WibbetJump\nframes 2\nscene\ntap 540 1200\npress 190 170\n"
