@@ -19,6 +19,13 @@ DriverRun RunScript(const TempDir& dir, const std::string& script, const std::st
     return RunCommand(command);
 }
 
+DriverRun SetUpPlayer(const TempDir& dir, const std::string& storeLines) {
+    return RunScript(dir,
+                     "store set TutorialCompleted string true\nstore set SleepMeter int 80\n" + storeLines +
+                         "store set dailyRewardStreak string 1xxxxxx\nquit\n",
+                     "");
+}
+
 DriverRun RunCommand(const std::string& command) {
     DriverRun run;
     FILE* pipe = popen(command.c_str(), "r");

@@ -17,6 +17,10 @@ struct DriverRun {
 // the shell ("ulimit -f 4;", a command that runs it as another user).
 DriverRun RunScript(const TempDir& dir, const std::string& script, const std::string& options,
                     const std::string& launcher = "");
+// A first run that leaves a player past the tutorial, with the energy to play and today's calendar
+// day claimed (so no popup covers the home), for a script of play to start from; `storeLines`
+// ("store set BestieMeter int 50\n") go on top.
+DriverRun SetUpPlayer(const TempDir& dir, const std::string& storeLines = "");
 // Runs `command` (a shell command line) and takes what it printed on standard output.
 DriverRun RunCommand(const std::string& command);
 

@@ -6,21 +6,31 @@
 
 namespace testing_support {
 
+namespace {
+
+// Empty lines stand for no setup in tables of cases.
+std::vector<std::string> WithEnergy(std::vector<std::string> storeSetup) {
+    std::erase(storeSetup, "");
+    storeSetup.push_back("store set SleepMeter int 80");
+    storeSetup.push_back("store set HappyMeter int 50");
+    return storeSetup;
+}
+
+} // namespace
+
 MinigameHarness::MinigameHarness(std::vector<std::string> storeSetup, Options options)
     : HomeHarness(std::move(storeSetup), std::move(options)) {}
+
+MinigameHarness::MinigameHarness(const std::string& sceneName, std::vector<std::string> storeSetup,
+                                 std::uint64_t seed)
+    : MinigameHarness(WithEnergy(std::move(storeSetup)), Seeded(seed)) {
+    OpenGame(sceneName);
+}
 
 MinigameHarness::Options MinigameHarness::Seeded(std::uint64_t seed) {
     Options options;
     options.seed = seed;
     return options;
-}
-
-// Empty lines stand for no setup in tables of cases.
-std::vector<std::string> MinigameHarness::WithEnergy(std::vector<std::string> storeSetup) {
-    std::erase(storeSetup, "");
-    storeSetup.push_back("store set SleepMeter int 80");
-    storeSetup.push_back("store set HappyMeter int 50");
-    return storeSetup;
 }
 
 void MinigameHarness::OpenGame(const std::string& sceneName) {

@@ -18,10 +18,12 @@ class MinigameHarness : public HomeHarness {
 public:
     explicit MinigameHarness(std::vector<std::string> storeSetup = {}, Options options = {});
 
+    // A run of `sceneName` on `seed`, opened with the energy and happiness to play on top of
+    // `storeSetup`.
+    MinigameHarness(const std::string& sceneName, std::vector<std::string> storeSetup, std::uint64_t seed);
+
     // The options of a run on that seed.
     static Options Seeded(std::uint64_t seed);
-    // `storeSetup` with the energy and happiness a run needs on top.
-    static std::vector<std::string> WithEnergy(std::vector<std::string> storeSetup);
 
     // Loads the scene straight away (no energy gate) and runs its first frame, in which the
     // controller starts its run.

@@ -123,11 +123,7 @@ TEST(DonutHop, GrantsNothingAndDrainsAtTheHomeRate) {
 // The whole way through the real program: from the play room's list into the game and home again.
 TEST(DonutHop, TheDriverReachesItFromThePlayRoomInADeveloperBuildOnly) {
     testing_support::TempDir dir;
-    testing_support::RunScript(
-        dir,
-        "store set TutorialCompleted string true\nstore set SleepMeter int 80\n"
-        "store set dailyRewardStreak string 1xxxxxx\nquit\n", // no calendar popup over the home
-        "");
+    testing_support::SetUpPlayer(dir);
     const std::string play =
         "wait 3\nclick playMinigameButton\nactive DonutHop\nclick DonutHop\nframes 2\nscene\n"
         "wait 3\nclick closeButton\nclick quitScreenYes\nwait 1\nscene\nscreen\nquit\n";

@@ -19,9 +19,7 @@ constexpr const char* SquishScene = "scn_minigame_squish-a-pomble";
 class SquishRun : public MinigameHarness {
 public:
     explicit SquishRun(std::vector<std::string> store = {}, std::uint64_t seed = 5)
-        : MinigameHarness(WithEnergy(std::move(store)), Seeded(seed)) {
-        OpenGame(SquishScene);
-    }
+        : MinigameHarness(SquishScene, std::move(store), seed) {}
 
     game::SquishAPombleGameController& Game() { return *GetController<game::SquishAPombleGameController>(); }
 
@@ -194,10 +192,7 @@ TEST(SquishAPombleGame, APressOnTheCloseButtonAsksAndStartsNothing) {
 // The whole way through the real program: the play room's list, a run to its end, and home.
 TEST(SquishAPombleGame, TheDriverPlaysItFromThePlayRoomToTheCompleteScreen) {
     testing_support::TempDir dir;
-    testing_support::RunScript(dir,
-                               "store set TutorialCompleted string true\nstore set SleepMeter int 80\n"
-                               "store set dailyRewardStreak string 1xxxxxx\nquit\n",
-                               "");
+    testing_support::SetUpPlayer(dir);
     const testing_support::DriverRun run = testing_support::RunScript(
         dir,
         "wait 3\nclick playMinigameButton\nclick SquishAPomble\nframes 2\nscene\ntap 540 1400\nwait 22\n"

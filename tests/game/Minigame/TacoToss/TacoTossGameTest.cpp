@@ -228,10 +228,7 @@ TEST(TacoToss, ASecondChanceKeepsTheScoreAndGivesEveryTacoBack) {
 // straight throw that lands, three flat ones that miss, the complete screen's pay and home again.
 TEST(TacoToss, TheDriverPlaysItFromTheBestieListToItsCompleteScreen) {
     testing_support::TempDir dir;
-    testing_support::RunScript(dir,
-                               "store set TutorialCompleted string true\nstore set SleepMeter int 80\n"
-                               "store set BestieMeter int 50\nstore set dailyRewardStreak string 1xxxxxx\nquit\n",
-                               "");
+    testing_support::SetUpPlayer(dir, "store set BestieMeter int 50\n");
     const std::string wide = "press 540 366\nmove 800 366\nrelease\nwait 6\n";
     const std::string play =
         "wait 3\nclick BestieScreenButton\nclick playBestieMinigameButton\nclick TacoToss\n"

@@ -24,9 +24,7 @@ constexpr const char* JumpScene = "scn_minigame_wibbet-jump";
 class JumpRun : public MinigameHarness {
 public:
     explicit JumpRun(std::vector<std::string> store = {}, std::uint64_t seed = 4)
-        : MinigameHarness(WithEnergy(std::move(store)), Seeded(seed)) {
-        OpenGame(JumpScene);
-    }
+        : MinigameHarness(JumpScene, std::move(store), seed) {}
 
     game::WibbetJumpGameController& Game() { return *GetController<game::WibbetJumpGameController>(); }
     engine::GameObject& PlayerObject() { return *App().GetSceneManager().FindByName("player"); }
@@ -308,10 +306,7 @@ TEST(WibbetJumpGame, ASeededRunPlaysToTheCompleteScreen) {
 // The whole way through the real program: the play room's list, a run to its end, and home.
 TEST(WibbetJumpGame, TheDriverPlaysItFromThePlayRoomToTheCompleteScreen) {
     testing_support::TempDir dir;
-    testing_support::RunScript(dir,
-                               "store set TutorialCompleted string true\nstore set SleepMeter int 80\n"
-                               "store set dailyRewardStreak string 1xxxxxx\nquit\n",
-                               "");
+    testing_support::SetUpPlayer(dir);
     const testing_support::DriverRun run = testing_support::RunScript(
         dir,
         "wait 3\nclick playMinigameButton\nclick WibbetJump\nframes 2\nscene\ntap 540 1200\npress 190 170\n"
