@@ -35,7 +35,12 @@ DesktopNotifications::DesktopNotifications(Log& log, const Clock& clock)
     : _log(log)
     , _clock(clock)
     , _timers(log)
-    , _serverRuns(NotificationServerRuns()) {}
+    , _serverRuns(NotificationServerRuns()) {
+    if (!CanDeliver()) {
+        _log.Warn("[notifications] this desktop has no notification service and no user timers: "
+                  "no reminder is scheduled");
+    }
+}
 
 DesktopNotifications::~DesktopNotifications() {
     if (notify_is_initted()) {
@@ -57,11 +62,6 @@ void DesktopNotifications::RequestAuthorization(AuthorizationCompletion onAnswer
 
 void DesktopNotifications::Schedule(const LocalNotification& notification, ScheduleCompletion onScheduled) {
     if (!CanDeliver()) {
-        if (!_toldUnavailable) {
-            _log.Warn("[notifications] this desktop has no notification service and no user timers: "
-                      "no reminder is scheduled");
-            _toldUnavailable = true;
-        }
         if (onScheduled) {
             onScheduled("no notification service");
         }

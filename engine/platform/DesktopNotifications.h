@@ -13,7 +13,7 @@ class Log;
 
 // The desktop's notifications: shown through the freedesktop notification service while the game
 // runs, and handed to one-shot user timers when it quits, so that they still come after it. Where
-// neither exists it says so once and schedules nothing.
+// neither exists it says so when it starts and schedules nothing.
 class DesktopNotifications final : public LocalNotifications {
 public:
     static constexpr const char* AppName = "Pomble";
@@ -23,6 +23,7 @@ public:
     DesktopNotifications(const DesktopNotifications&) = delete;
     DesktopNotifications& operator=(const DesktopNotifications&) = delete;
 
+    bool CanDeliver() const override { return _serverRuns || _timers.IsAvailable(); }
     void CancelAll() override;
     void RequestAuthorization(AuthorizationCompletion onAnswered) override;
     void Schedule(const LocalNotification& notification, ScheduleCompletion onScheduled) override;
@@ -36,14 +37,12 @@ private:
         double dueAt = 0.0;
     };
 
-    bool CanDeliver() const { return _serverRuns || _timers.IsAvailable(); }
     void Show(const LocalNotification& notification);
 
     Log& _log;
     const Clock& _clock;
     UserTimers _timers;
     bool _serverRuns = false;
-    bool _toldUnavailable = false;
     bool _toldNoTimers = false;
     std::vector<Pending> _pending;
     ReceivedListener _listener;

@@ -18,6 +18,8 @@ public:
 
     virtual ~LocalNotifications() = default;
 
+    // Whether a scheduled notification can reach the player here at all.
+    virtual bool CanDeliver() const = 0;
     virtual void CancelAll() = 0;
     virtual void RequestAuthorization(AuthorizationCompletion onAnswered) = 0;
     virtual void Schedule(const LocalNotification& notification, ScheduleCompletion onScheduled) = 0;

@@ -9,11 +9,17 @@ void RecordingNotifications::CancelAll() {
 
 void RecordingNotifications::RequestAuthorization(AuthorizationCompletion onAnswered) {
     if (onAnswered) {
-        onAnswered("Authorized");
+        onAnswered(_deliverable ? "Authorized" : "Denied");
     }
 }
 
 void RecordingNotifications::Schedule(const LocalNotification& notification, ScheduleCompletion onScheduled) {
+    if (!_deliverable) {
+        if (onScheduled) {
+            onScheduled("no notification service");
+        }
+        return;
+    }
     _scheduled.push_back(notification);
     if (onScheduled) {
         onScheduled("");

@@ -7,8 +7,13 @@
 namespace engine {
 
 // Keeps what is scheduled and shows nothing: the headless game's and the tests' notifications.
+// Made undeliverable, it stands in for a desktop where nothing can show them, and keeps nothing.
 class RecordingNotifications final : public LocalNotifications {
 public:
+    explicit RecordingNotifications(bool deliverable = true)
+        : _deliverable(deliverable) {}
+
+    bool CanDeliver() const override { return _deliverable; }
     void CancelAll() override;
     void RequestAuthorization(AuthorizationCompletion onAnswered) override;
     void Schedule(const LocalNotification& notification, ScheduleCompletion onScheduled) override;
@@ -22,6 +27,7 @@ public:
 private:
     std::vector<LocalNotification> _scheduled;
     ReceivedListener _listener;
+    bool _deliverable;
     int _cancelCount = 0;
 };
 

@@ -8,32 +8,9 @@
 #include <iterator>
 
 #include "engine/render/Picture.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
-namespace {
-
-// Decodes one UTF-8 code point at `at` and moves past it; U+FFFD for a broken sequence.
-Uint32 NextCodePoint(std::string_view text, std::size_t& at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    std::size_t length = lead < 0x80           ? 1
-                         : (lead >> 5) == 0x6  ? 2
-                         : (lead >> 4) == 0xE  ? 3
-                         : (lead >> 3) == 0x1E ? 4
-                                               : 0;
-    if (length == 0 || at + length > text.size()) {
-        ++at;
-        return 0xFFFD;
-    }
-    Uint32 point = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        point = (point << 6) | (byte(at + i) & 0x3F);
-    }
-    at += length;
-    return point;
-}
-
-} // namespace
 
 FontFace::FontFace(std::string file, int faceIndex, std::vector<unsigned char> bytes)
     : _file(std::move(file))
@@ -98,7 +75,7 @@ bool FontFace::Covers(std::string_view text) const {
     }
     std::size_t at = 0;
     while (at < text.size()) {
-        const Uint32 point = NextCodePoint(text, at);
+        const char32_t point = Utf8::NextCodePoint(text, at);
         if (point >= 0x20 && TTF_GlyphIsProvided32(font, point) == 0) {
             return false;
         }

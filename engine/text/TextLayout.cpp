@@ -2,24 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/text/LineBreakRules.h"
+#include "engine/text/Utf8.h"
+
 namespace engine {
 namespace {
-
-std::size_t CodePointLength(unsigned char lead) {
-    if (lead < 0x80) {
-        return 1;
-    }
-    if ((lead >> 5) == 0x6) {
-        return 2;
-    }
-    if ((lead >> 4) == 0xE) {
-        return 3;
-    }
-    if ((lead >> 3) == 0x1E) {
-        return 4;
-    }
-    return 1;
-}
 
 class LineBreaker {
 public:
@@ -30,6 +17,7 @@ public:
         , _layout(layout) {}
 
     void AddParagraph(std::string_view paragraph) {
+        _spacedPhrases = LineBreakRules::SpacesSeparatePhrases(paragraph);
         std::size_t at = 0;
         while (at <= paragraph.size()) {
             const std::size_t space = std::min(paragraph.find(' ', at), paragraph.size());
@@ -42,36 +30,55 @@ public:
 private:
     bool Fits(std::string_view text) const { return _font.Width(text, _size) <= _maxWidth; }
 
+    // A word is what lies between two spaces; a line may also break inside it between characters
+    // of scripts written without spaces, unless the text spaces its phrases and this one fits.
     void AddWord(std::string_view word) {
+        const std::vector<std::string_view> pieces = _spacedPhrases && Fits(word)
+                                                         ? std::vector<std::string_view>{word}
+                                                         : LineBreakRules::UnbreakablePieces(word);
+        if (pieces.empty()) {
+            AddPiece(word, " ");
+            return;
+        }
+        if (_spacedPhrases && pieces.size() > 1) {
+            _layout.brokeWords = true;
+        }
+        AddPiece(pieces.front(), " ");
+        for (std::size_t i = 1; i < pieces.size(); ++i) {
+            AddPiece(pieces[i], "");
+        }
+    }
+
+    void AddPiece(std::string_view piece, std::string_view joint) {
         const std::string candidate =
-            _current.empty() ? std::string(word) : _current + " " + std::string(word);
-        if (Fits(candidate) || (_current.empty() && word.empty())) {
+            _current.empty() ? std::string(piece) : _current + std::string(joint) + std::string(piece);
+        if (Fits(candidate) || (_current.empty() && piece.empty())) {
             _current = candidate;
             return;
         }
         if (!_current.empty()) {
             Push();
         }
-        if (Fits(word)) {
-            _current = word;
+        if (Fits(piece)) {
+            _current = piece;
             return;
         }
-        BreakLongWord(word);
+        BreakLongWord(piece);
     }
 
     void BreakLongWord(std::string_view word) {
         std::size_t at = 0;
         while (at < word.size()) {
-            const std::size_t length =
-                std::min(CodePointLength(static_cast<unsigned char>(word[at])), word.size() - at);
-            const std::string candidate = _current + std::string(word.substr(at, length));
+            std::size_t next = at;
+            Utf8::NextCodePoint(word, next);
+            const std::string candidate = _current + std::string(word.substr(at, next - at));
             if (!_current.empty() && !Fits(candidate)) {
                 _layout.brokeWords = true;
                 Push();
                 continue;
             }
             _current = candidate;
-            at += length;
+            at = next;
         }
     }
 
@@ -85,6 +92,7 @@ private:
     float _maxWidth;
     TextLayout& _layout;
     std::string _current;
+    bool _spacedPhrases = false;
 };
 
 TextLayout LayOutAtSize(const FontMetrics& font, std::string_view text, const TextLayout::Settings& settings,

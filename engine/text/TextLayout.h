@@ -15,9 +15,9 @@ struct TextLine {
 };
 
 // A text broken into lines for a box: explicit line breaks always, words wrapped at the box's
-// width when wrapping is on (a word longer than a line is broken between characters, which is
-// also how texts without spaces wrap), and with auto-size the largest size from min to max
-// at which the text fits the box without breaking a word (the smallest size when none does).
+// width when wrapping is on (Japanese between its characters, by LineBreakRules; a word longer
+// than a line is broken between any characters), and with auto-size the largest size from min
+// to max at which the text fits the box without breaking a word (the smallest when none does).
 struct TextLayout {
     struct Settings {
         int fontSize = 40;

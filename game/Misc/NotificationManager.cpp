@@ -5,6 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/LocalNotifications.h"
 #include "game/Misc/AnalyticsManager.h"
 #include "game/Misc/AppManager.h"
 #include "game/Misc/DailyChallengeManager.h"
@@ -109,9 +110,13 @@ void NotificationManager::OnApplicationQuit() {
     SetupNotifications();
 }
 
+// Where nothing can deliver a reminder the service has said so once; scheduling each one would
+// only fill the log with reminders that never come.
 void NotificationManager::SetupNotifications() {
-    App().GetLocalNotifications().CancelAll();
-    if (App().GetStore().GetInt(Constants::NOTIFICATIONS_ON) != 1 || meterManager == nullptr) {
+    engine::LocalNotifications& notifications = App().GetLocalNotifications();
+    notifications.CancelAll();
+    if (App().GetStore().GetInt(Constants::NOTIFICATIONS_ON) != 1 || meterManager == nullptr ||
+        !notifications.CanDeliver()) {
         return;
     }
     if (meterManager->GetSleepPercentage() < 100) {

@@ -52,6 +52,9 @@ void GameHarness::Start(const std::string& clockText) {
         if (_options.rewardedAds) {
             config.rewardedAds = _options.rewardedAds();
         }
+        if (_options.notifications) {
+            config.notifications = _options.notifications();
+        }
     };
     _session = app::GameSession::Create(launch, error, adjust);
     if (!_session) {

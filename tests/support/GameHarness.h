@@ -11,6 +11,7 @@
 #include "app/GameSession.h"
 #include "app/HeadlessDriver.h"
 #include "engine/clock/ManualClock.h"
+#include "engine/platform/LocalNotifications.h"
 #include "engine/platform/RewardedAds.h"
 
 namespace testing_support {
@@ -27,6 +28,8 @@ public:
         std::filesystem::path dataDir;     // empty: a fresh temporary folder, removed afterwards
         // Makes the ad service of each start; empty: the desktop's house ads.
         std::function<std::unique_ptr<engine::RewardedAds>()> rewardedAds;
+        // Makes the notification service of each start; empty: the headless recording one.
+        std::function<std::unique_ptr<engine::LocalNotifications>()> notifications;
     };
 
     GameHarness();

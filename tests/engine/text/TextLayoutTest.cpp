@@ -47,6 +47,67 @@ TEST(TextLayoutTest, TextBreaksIntoLinesForItsBox) {
          30,
          {"\xE3\x81\x8A\xE3\x81\xAA\xE3\x81\x8B", "\xE3\x81\x99\xE3\x81\x84\xE3\x81\x9F"}},
         {"does not wrap when told not to", "sleepy pet wants a nap", false, 100, {"sleepy pet wants a nap"}},
+        {"keeps a Latin word inside Japanese whole",
+         "あいうえおかきくけcandyをたべる",
+         true,
+         100,
+         {"あいうえおかきくけ", "candyをたべる"}},
+        {"breaks Japanese that spaces its phrases at the spaces",
+         "あいう えおかき くけこ",
+         true,
+         100,
+         {"あいう えおかき", "くけこ"}},
+        {"breaks a spaced Japanese phrase longer than a line between characters",
+         "あいう かきくけこさしすせそたち",
+         true,
+         100,
+         {"あいう かきくけこさ", "しすせそたち"}},
+        {"takes the character before a closing mark down with it",
+         "あいうえおかきくけこ。さ",
+         true,
+         100,
+         {"あいうえおかきくけ", "こ。さ"}},
+        {"keeps closing marks off the line start",
+         "あいうえおかきくけこ！」",
+         true,
+         100,
+         {"あいうえおかきくけ", "こ！」"}},
+        {"keeps a small kana with the one before",
+         "あいうえおかきくけきょう",
+         true,
+         100,
+         {"あいうえおかきくけ", "きょう"}},
+        {"keeps the prolonged mark with the one before",
+         "あいうえおかきくけコーヒー",
+         true,
+         100,
+         {"あいうえおかきくけ", "コーヒー"}},
+        {"keeps an opening bracket off the line end",
+         "あいうえおかきくけ「こ」",
+         true,
+         100,
+         {"あいうえおかきくけ", "「こ」"}},
+        {"keeps ASCII closing marks after Japanese",
+         "あいうえおかきくけこ!",
+         true,
+         100,
+         {"あいうえおかきくけ", "こ!"}},
+        {"breaks a Latin word longer than a line inside Japanese",
+         "あいabcdefghijklmnoう",
+         true,
+         100,
+         {"あい", "abcdefghij", "klmnoう"}},
+        {"never breaks at a narrow no-break space", "on a gagné\u202F!", true, 100, {"on a", "gagné\u202F!"}},
+        {"never breaks at a no-break space",
+         "gagne 100\u00A0pièces",
+         true,
+         100,
+         {"gagne", "100\u00A0pièces"}},
+        {"never breaks Japanese at a no-break space",
+         "あいうえおかきくけ\u00A0こ",
+         true,
+         100,
+         {"あいうえおかきく", "け\u00A0こ"}},
     };
     for (const Case& c : cases) {
         engine::TextLayout::Settings settings;
@@ -76,11 +137,13 @@ TEST(TextLayoutTest, AutoSizeTakesTheLargestSizeThatFitsWithoutBreakingWords) {
     };
     const FixedWidthFont font;
     const Case cases[] = {
-        {"hello", {1000, 1000}, 60},       // the maximum
-        {"hello", {100, 1000}, 40},        // five characters of 20
-        {"hello there", {100, 45}, 22},    // two lines of five: 22 high each
-        {"Notifications", {120, 200}, 18}, // shrinks rather than breaking the word
-        {"Notifications", {10, 10}, 10},   // nothing fits: the minimum
+        {"hello", {1000, 1000}, 60},           // the maximum
+        {"hello", {100, 1000}, 40},            // five characters of 20
+        {"hello there", {100, 45}, 22},        // two lines of five: 22 high each
+        {"Notifications", {120, 200}, 18},     // shrinks rather than breaking the word
+        {"Notifications", {10, 10}, 10},       // nothing fits: the minimum
+        {"おなかすいた", {60, 100}, 40},       // Japanese wraps between characters rather than shrinking
+        {"あいう かきくけこ", {50, 1000}, 20}, // shrinks rather than breaking a spaced phrase
     };
     for (const Case& c : cases) {
         engine::TextLayout::Settings settings;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/platform/RecordingNotifications.h"
@@ -174,5 +175,40 @@ TEST(NotificationManager, TheDriversBackgroundLogsEachReminder) {
     EXPECT_NE(log.find("log: [NotificationManager] scheduled day30 in "), std::string::npos) << log;
     EXPECT_TRUE(Notifications(game).GetScheduled().empty());
 }
+
+struct ServiceCase {
+    const char* name;
+    bool deliverable;
+};
+
+class ReminderService : public testing::TestWithParam<ServiceCase> {};
+
+// Where nothing can show a reminder the log tells of no scheduled ones, nor of failed requests.
+TEST_P(ReminderService, TheLogTellsOfRemindersOnlyWhereSomethingDeliversThem) {
+    GameHarness::Options options;
+    const bool deliverable = GetParam().deliverable;
+    options.notifications = [deliverable] {
+        return std::make_unique<engine::RecordingNotifications>(deliverable);
+    };
+    GameHarness game(options);
+    StartLater(game, Hour);
+    SetNeeds(game, {50, 30, 80, 80, true});
+    game.Command("log");
+    game.Command("background 600");
+    game.App().Quit();
+    const std::string log = game.Command("log");
+    for (const char* line : {"log: [NotificationManager] scheduled food in 14400 s\n",
+                             "log: day30 seconds till trigger: ", "log: Request to schedule notification"}) {
+        EXPECT_EQ(log.find(line) != std::string::npos, deliverable) << line << "\n" << log;
+    }
+    EXPECT_EQ(Notifications(game).GetScheduled().empty(), !deliverable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, ReminderService,
+                         testing::Values(ServiceCase{"WithAService", true},
+                                         ServiceCase{"WithoutAService", false}),
+                         [](const testing::TestParamInfo<ServiceCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

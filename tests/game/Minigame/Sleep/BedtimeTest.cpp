@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/LegacyAnimation.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Rect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenBinding.h"
@@ -67,31 +72,48 @@ public:
     float BlindsShut() { return pieces.blinds->GetComponent<game::BlindSlats>()->GetClosedAmount(); }
     void PressLamp() { ASSERT_EQ(game.Command("click lampButton"), "ok\n"); }
     static std::string StateOf(const Bubble& bubble) { return bubble.animator->GetCurrentStateInfo().name; }
-    glm::vec2 ScreenCentreOf(const Bubble& bubble) {
-        return bubble.GetGameObject().GetComponent<engine::RectTransform>()->GetScreenRect().Center();
+    static engine::Rect ScreenRectOf(const Bubble& bubble) {
+        return bubble.GetGameObject().GetComponent<engine::RectTransform>()->GetScreenRect();
     }
-    // Runs frames until a bubble floats whose whole picture is on the screen, within a minute.
+    static glm::vec2 ScreenCentreOf(const Bubble& bubble) { return ScreenRectOf(bubble).Center(); }
+    // Another bubble over this one's centre, or drifting onto it during the tap's frames, could
+    // take a tap meant for it.
+    bool IsAloneAtItsCentre(const Bubble& bubble) {
+        constexpr float Margin = 20.0f;
+        const std::vector<engine::Handle<Bubble>>& spawned = BubbleGame().GetSpawnedBubbles();
+        return std::none_of(spawned.begin(), spawned.end(), [&bubble](const Bubble* other) {
+            const engine::Rect rect = ScreenRectOf(*other);
+            const engine::Rect reach{rect.x - Margin, rect.y - Margin, rect.width + 2 * Margin,
+                                     rect.height + 2 * Margin};
+            return other != &bubble && reach.Contains(ScreenCentreOf(bubble));
+        });
+    }
+    // Runs frames until a bubble floats whose whole picture is on the screen, clear of the others,
+    // within a minute.
     Bubble* WaitForBubbleOnScreen(bool big) {
         for (int frame = 0; frame < 60 * 60; ++frame) {
             game.RunFrames(1);
             for (Bubble* bubble : BubbleGame().GetSpawnedBubbles()) {
                 const float x = ScreenCentreOf(*bubble).x;
-                if (bubble->IsBig() == big && bubble->CanMove() && x > 250.0f && x < 830.0f) {
+                if (bubble->IsBig() == big && bubble->CanMove() && x > 250.0f && x < 830.0f &&
+                    IsAloneAtItsCentre(*bubble)) {
                     return bubble;
                 }
             }
         }
         return nullptr;
     }
-
-    // The bubbles' flights depend on the draws before them; this seed's bubbles land where the
-    // tests look for them.
-    static GameHarness::Options Seeded() {
-        GameHarness::Options options;
-        options.seed = 2;
-        return options;
+    // Runs frames until the bubble is back in the pool, within `seconds`. Looked at then, it is
+    // still the bubble that was tapped: the pool hands the last one back first, to the next spawn.
+    bool RunUntilReleased(const Bubble& bubble, double seconds) {
+        const long frames = std::lround(seconds / game.FrameSeconds());
+        for (long frame = 0; frame < frames && !bubble.HasBeenReleased(); ++frame) {
+            game.RunFrames(1);
+        }
+        return bubble.HasBeenReleased();
     }
-    GameHarness game{Seeded()};
+
+    GameHarness game;
     game::GaugesRow gauges;
     game::BedtimePieces pieces;
 };
@@ -192,7 +214,8 @@ TEST_F(BedtimeTest, AfterTheTutorialBubblesFloatWhileThePetSleeps) {
     game.Wait(0.2);
     ASSERT_EQ(BubbleGame().GetSpawnedBubbles().size(), 1u);
     game.Wait(20.0);
-    EXPECT_GE(BubbleGame().GetSpawnedBubbles().size(), 3u);
+    // One comes at least every 3.5 s, and the quickest takes 8.8 s across.
+    EXPECT_GE(BubbleGame().GetSpawnedBubbles().size(), 2u);
 }
 
 TEST_F(BedtimeTest, WithFullEnergyTheBubbleGameSwitchesItselfOff) {
@@ -218,9 +241,8 @@ TEST_F(BedtimeTest, ABubbleThatDriftsOffFadesAndGivesNothing) {
     EXPECT_EQ(StateOf(bubble), "Fade");
     EXPECT_GE(std::abs(bubble.GetTransform().GetLocalPosition().x), std::abs(farSide));
     EXPECT_EQ(Energy(), 50);
-    game.Wait(0.6);
+    ASSERT_TRUE(RunUntilReleased(bubble, Bubble::FadeSeconds + 0.1));
     EXPECT_FALSE(bubble.GetGameObject().IsActiveSelf());
-    EXPECT_TRUE(bubble.HasBeenReleased());
 }
 
 struct TapCase {
@@ -256,8 +278,7 @@ TEST(BedtimeBubbles, ATappedBubbleGivesItsEnergyAndFliesIntoTheGauge) {
         // However far the bubble was, as fast as it flies, and a little more.
         const float flightSeconds = glm::distance(bubble->GetTransform().GetPosition(), gauge) /
                                     (Bubble::BubbleGoToMeterTargetSpeed * Bubble::CanvasUnitsPerWorldUnit);
-        test.game.Wait(Bubble::FlightDelaySeconds * 2 + flightSeconds + 0.5);
-        EXPECT_TRUE(bubble->HasBeenReleased());
+        ASSERT_TRUE(test.RunUntilReleased(*bubble, Bubble::FlightDelaySeconds * 2 + flightSeconds + 0.5));
         EXPECT_FALSE(bubble->GetGameObject().IsActiveSelf());
         EXPECT_LT(glm::distance(bubble->GetTransform().GetPosition(), gauge), 1.0f);
     }
@@ -277,8 +298,7 @@ TEST_F(BedtimeTest, ABubbleWhoseGaugeIsDestroyedBeforeItsFlightGoesBackToThePool
     game.RunFrames(1);
     EXPECT_EQ(gauge.Get(), nullptr);
 
-    game.Wait(1.5);
-    EXPECT_TRUE(bubble->HasBeenReleased());
+    ASSERT_TRUE(RunUntilReleased(*bubble, 1.5));
     EXPECT_FALSE(bubble->GetGameObject().IsActiveSelf());
     EXPECT_EQ(bubble->GetTransform().GetPosition(), burstAt); // it had nowhere to fly
     EXPECT_EQ(Energy(), 51);
