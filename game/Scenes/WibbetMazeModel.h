@@ -16,8 +16,9 @@ struct WibbetMazeModel {
     static constexpr float CellSize = 0.15f;
     static constexpr float WallHeight = 0.08f;
     static constexpr float WallThickness = 0.025f;
-    // Where the walker's and the objective's centres stand above the board.
-    static constexpr float SpawnHeight = 0.04f;
+    // Where the walker's and the objective's centres stand above the board: the walker, a ball
+    // of that radius, rests on the board from the start.
+    static constexpr float SpawnHeight = 0.035f;
 
     struct Built {
         engine::GameObject* maze = nullptr;

@@ -33,7 +33,6 @@ constexpr const char* Art = "minigame/wibbet_maze/";
 constexpr glm::vec3 RootBeforeAnyPlane{0.0f, -100.0f, 0.0f};
 constexpr float PlaneSize = 1.5f;
 constexpr float PlaneReach = 6.0f;
-constexpr float WalkerRadius = 0.035f;
 constexpr float WalkerPictureSize = 0.09f;
 constexpr float GoalRadius = 0.045f;
 constexpr float GoalPictureSize = 0.09f;
@@ -126,7 +125,7 @@ engine::GameObject& BuildWalker(engine::SceneManager& scenes, engine::Transform*
     auto& body = root.AddComponent<engine::Rigidbody>();
     body.SetConstraints(engine::Rigidbody::FreezeRotation);
     auto& collider = root.AddComponent<engine::SphereCollider>();
-    collider.SetRadius(WalkerRadius);
+    collider.SetRadius(WibbetMazeModel::SpawnHeight);
     collider.SetLayer(engine::LayerMask::IgnoreRaycast);
     collider.SetFriction(0.0f);
     AddPicture(root, "walker", WalkerPictureSize, 0).billboard = true;

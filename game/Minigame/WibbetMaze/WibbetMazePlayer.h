@@ -16,8 +16,9 @@ namespace game {
 class WibbetMazePlayer final : public engine::Component {
 public:
     static constexpr const char* Tag = "Player";
-    // Closer than this to the target it stands still rather than jitter about it.
-    static constexpr float ArrivedWithin = 0.001f;
+    // Closer than this to the target it stands still rather than jitter about it: a little more
+    // than one physics step's walk.
+    static constexpr float ArrivedWithin = 0.012f;
 
     float speed = 0.5f;
     glm::vec3 target{0.0f};
