@@ -19,6 +19,7 @@
 #include "game/Minigame/WibbetMaze/WibbetMazeController.h"
 #include "game/Minigame/WibbetMaze/WibbetMazeObjective.h"
 #include "game/Minigame/WibbetMaze/WibbetMazePlayer.h"
+#include "game/Minigame/WibbetMaze/WibbetMazeSounds.h"
 #include "game/Scenes/ARPombleScene.h"
 #include "game/Scenes/MinigameSceneKit.h"
 #include "game/Scenes/ScreenFiles.h"
@@ -72,7 +73,9 @@ WibbetMazeController& AddRoot(engine::SceneManager& scenes) {
     root.GetTransform().SetPosition(RootBeforeAnyPlane);
     engine::GameObject& object = scenes.CreateObject("WibbetMazeController", &root.GetTransform());
     object.GetTransform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
-    return object.AddComponent<WibbetMazeController>();
+    WibbetMazeController& controller = object.AddComponent<WibbetMazeController>();
+    controller.sounds = &object.AddComponent<WibbetMazeSounds>();
+    return controller;
 }
 
 engine::GameObject& AddPlaneGenerator(engine::SceneManager& scenes, engine::Camera& view) {

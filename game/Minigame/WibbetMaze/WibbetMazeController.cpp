@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/ARPomble/ARPositionText.h"
 #include "game/Minigame/WibbetMaze/WibbetMazePlayer.h"
+#include "game/Minigame/WibbetMaze/WibbetMazeSounds.h"
 #include "game/Scenes/SceneNames.h"
 
 namespace game {
@@ -152,6 +153,9 @@ void WibbetMazeController::WaitForTap() {
     SetShown(tapToStartText.Get(), false);
     initGame = false;
     inGame = true;
+    if (WibbetMazeSounds* effects = sounds.Get()) {
+        effects->RunStarted();
+    }
 }
 
 void WibbetMazeController::PlayFrame() {
@@ -202,6 +206,9 @@ void WibbetMazeController::PlaceObjective() {
 void WibbetMazeController::Score() {
     SetScore(score + 1);
     PlaceObjective();
+    if (WibbetMazeSounds* effects = sounds.Get()) {
+        effects->StarReached();
+    }
 }
 
 void WibbetMazeController::GameOver() {

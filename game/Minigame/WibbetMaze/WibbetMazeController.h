@@ -16,6 +16,7 @@ class Transform;
 namespace game {
 
 class WibbetMazePlayer;
+class WibbetMazeSounds;
 
 // The AR maze: the player aims the view at a found surface and places a small maze there, then
 // steers a walker through it by pointing: it walks toward the point at the centre of the view.
@@ -56,6 +57,7 @@ public:
     float maxRayDistance = 30.0f;
     std::uint32_t collisionLayer = 1024; // layer 10, where found surfaces lie
     engine::Handle<engine::Transform> parent;
+    engine::Handle<WibbetMazeSounds> sounds;
 
     void Start() override;
     void Update() override;

@@ -151,10 +151,12 @@ TEST(WibbetMazeStart, ThePlacingTapDoesNotStartTheRun) {
     EXPECT_TRUE(run.Game().initGame);
     EXPECT_FALSE(run.Game().inGame);
 
+    run.TakeStarted("");
     run.TapToStart();
     EXPECT_TRUE(run.Game().inGame);
     EXPECT_FALSE(run.Game().initGame);
     EXPECT_FALSE(run.Active("tapToStartText"));
+    EXPECT_EQ(run.TakeStarted("wibbet-maze/start.").size(), 1u);
 }
 
 TEST(WibbetMazeStart, TheFrameAfterPlacingIgnoresAPress) {
@@ -245,6 +247,7 @@ TEST(WibbetMazePlay, ReachingTheObjectiveScoresAndSendsItElsewhere) {
         EXPECT_EQ(run.Game().GetScore(), point);
         EXPECT_NE(run.Game().spawnNumber, taken);
         EXPECT_EQ(run.Command("text scoreText"), std::to_string(point) + "\n");
+        EXPECT_EQ(run.TakeStarted("wibbet-maze/star.").size(), 1u);
     }
 }
 
