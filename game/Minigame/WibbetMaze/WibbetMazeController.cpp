@@ -115,12 +115,16 @@ void WibbetMazeController::InitGame() {
     SetActive(maze, true);
     engine::SceneManager& scenes = App().GetSceneManager();
     if (engine::GameObject* walker = scenes.Instantiate(playerTemplate, &GetTransform())) {
+        walker->SetName("player");
         if (const engine::Transform* spawn = playerSpawn.Get()) {
             walker->GetTransform().SetPosition(spawn->GetPosition());
         }
         player = walker->GetComponent<WibbetMazePlayer>();
     }
     objective = scenes.Instantiate(targetTemplate, &GetTransform());
+    if (engine::GameObject* goal = objective.Get()) {
+        goal->SetName("objective");
+    }
     PlaceObjective();
     SetActive(setupPanel, false);
     SetActive(gamePanel, true);

@@ -402,11 +402,12 @@ TEST(WibbetMazeDriver, FromTheHomeListToThePlacedMazeAndBack) {
         dir,
         "wait 3\nclick playMinigameButton\nclick WibbetMaze\nframes 2\nscene\nactive bottomPanel\n"
         "look 0 -20\nlook 0 -20\nwait 1.5\nactive placePanel\nclick placeButton\nframes 2\n"
-        "active tapToStartText\ntap 540 700\nactive tapToStartText\nlook 4 0\nwait 1\nactive waypoint\n"
+        "active tapToStartText\nactive objective\ntap 540 700\nactive tapToStartText\nlook 4 0\nwait "
+        "1\nactive waypoint\n"
         "click closeButton\nclick quitScreenYes\nframes 2\nscene\nquit\n",
         "--set camera_source=test");
     EXPECT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_EQ(run.out, "ok\nok\nscn_minigame_wibbet-maze\ntrue\ntrue\nok\ntrue\nfalse\ntrue\nok\nok\n"
+    EXPECT_EQ(run.out, "ok\nok\nscn_minigame_wibbet-maze\ntrue\ntrue\nok\ntrue\ntrue\nfalse\ntrue\nok\nok\n"
                        "scn_master\n");
 }
 
