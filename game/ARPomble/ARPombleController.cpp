@@ -1,7 +1,6 @@
 #include "game/ARPomble/ARPombleController.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "engine/app/Application.h"
@@ -12,6 +11,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/store/Store.h"
+#include "game/ARPomble/ARPositionText.h"
 #include "game/Characters/PombleState.h"
 #include "game/Characters/PombleWibbet.h"
 #include "game/Misc/AnalyticsManager.h"
@@ -30,18 +30,6 @@ void SetActive(engine::GameObject* object, bool active) {
     if (object != nullptr) {
         object->SetActive(active);
     }
-}
-
-// Up to six decimals, without trailing zeros.
-std::string Coordinate(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6f", static_cast<double>(value));
-    std::string written(text);
-    written.erase(written.find_last_not_of('0') + 1);
-    if (written.back() == '.') {
-        written.pop_back();
-    }
-    return written == "-0" ? "0" : written;
 }
 
 } // namespace
@@ -127,7 +115,7 @@ void ARPombleController::SearchForSurface() {
     SetActive(bottomPanel, false);
     SetActive(placePanel, true);
     const glm::vec3 at = GetTransform().GetPosition();
-    App().GetLog().Write("x:" + Coordinate(at.x) + " y:" + Coordinate(at.y) + " z:" + Coordinate(at.z));
+    App().GetLog().Write(ARPositionText::Of(at));
 }
 
 void ARPombleController::InitGame() {

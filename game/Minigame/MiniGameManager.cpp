@@ -26,6 +26,7 @@ Description ReadDescription(const nlohmann::json& json) {
     }
     game.OfferedIn = list == "bestie" ? MiniGameManager::List::Bestie : MiniGameManager::List::Pet;
     game.DevOnly = json.value("devOnly", false);
+    game.NeedsCamera = json.value("needsCamera", false);
     game.TitleKey = json.value("title", "");
     game.Icon = json.value("icon", "");
     return game;

@@ -24,9 +24,10 @@ public:
         std::string SceneName;
         std::string LeaderboardId; // empty: no leaderboard
         List OfferedIn = List::Pet;
-        bool DevOnly = false; // listed only in a developer build
-        std::string TitleKey; // localisation id of the list entry's title
-        std::string Icon;     // sprite of the list entry
+        bool DevOnly = false;     // listed only in a developer build
+        bool NeedsCamera = false; // listed only where the AR modes can run
+        std::string TitleKey;     // localisation id of the list entry's title
+        std::string Icon;         // sprite of the list entry
     };
 
     MiniGameManager();

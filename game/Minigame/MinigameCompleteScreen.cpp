@@ -4,8 +4,10 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/Minigame/MiniGameManager.h"
+#include "game/Minigame/WibbetMaze/WibbetMazeController.h"
 #include "game/Misc/AnalyticsManager.h"
 #include "game/Misc/AppManager.h"
 #include "game/Misc/MeterManager.h"
@@ -104,7 +106,17 @@ void MinigameCompleteScreen::CreditCones(int cones) {
 void MinigameCompleteScreen::ExitMinigame() {
     Hub().GetMeterManager().UpdatePlayingMinigame(false);
     Hub().GetUISoundsPlayer().PopUpClosed();
-    App().GetSceneManager().LoadScene(SceneNames::Master);
+    engine::SceneManager& scenes = App().GetSceneManager();
+    // The maze first removes the surfaces it found.
+    if (scenes.GetActiveSceneName() == SceneNames::WibbetMaze) {
+        if (engine::GameObject* found = scenes.FindWithTag(MiniGameController::Tag)) {
+            if (auto* maze = found->GetComponent<WibbetMazeController>()) {
+                maze->ReturnToMainMenu();
+                return;
+            }
+        }
+    }
+    scenes.LoadScene(SceneNames::Master);
 }
 
 void MinigameCompleteScreen::ShowLeaderboard() {

@@ -25,6 +25,7 @@
 #include "game/Scenes/TacoTossScene.h"
 #include "game/Scenes/SquishAPombleScene.h"
 #include "game/Scenes/WibbetJumpScene.h"
+#include "game/Scenes/WibbetMazeScene.h"
 
 namespace game {
 
@@ -49,12 +50,14 @@ void RegisterGame(engine::Application& app) {
     scenes.RegisterScene("scn_minigame_taco-toss", BuildTacoTossScene);
     scenes.RegisterScene("scn_minigame_squish-a-pomble", BuildSquishAPombleScene);
     scenes.RegisterScene("scn_minigame_wibbet-jump", BuildWibbetJumpScene);
+    scenes.RegisterScene(SceneNames::WibbetMaze, WibbetMazeScene::Build);
     scenes.RegisterTemplate(SettingsScreenTemplate::Name, SettingsScreenTemplate::Build);
     BestieTemplates::Register(scenes);
     RegisterPombleTemplates(scenes);
     RegisterFoodTemplates(scenes);
     LootBoxTemplate::Register(scenes);
     ARPombleTemplates::Register(scenes);
+    WibbetMazeScene::RegisterTemplates(scenes);
 }
 
 } // namespace game

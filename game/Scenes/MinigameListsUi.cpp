@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenBinding.h"
+#include "game/ARPomble/ARSupport.h"
 #include "game/Minigame/MiniGameButtonEntry.h"
 #include "game/Minigame/MiniGameManager.h"
 #include "game/Misc/AppManager.h"
@@ -20,7 +21,8 @@ namespace {
 constexpr const char* EntryFile = "minigame_entry.json";
 
 bool IsOffered(const engine::SceneManager& scenes, const MiniGameManager::MiniGameDescription& game) {
-    return scenes.HasScene(game.SceneName) && (!game.DevOnly || AppManager::devMode);
+    return scenes.HasScene(game.SceneName) && (!game.DevOnly || AppManager::devMode) &&
+           (!game.NeedsCamera || ARSupport::IsAvailable(engine::Application::Current()));
 }
 
 void FillEntry(engine::GameObject& entry, const MiniGameManager::MiniGameDescription& game) {

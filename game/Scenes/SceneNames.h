@@ -10,6 +10,7 @@ struct SceneNames {
     static constexpr const char* Selfie = "scn_misc_selfie";
     static constexpr const char* ARSelfie = "scn_misc_ar-selfie";
     static constexpr const char* Credits = "scn_misc_credits";
+    static constexpr const char* WibbetMaze = "scn_minigame_wibbet-maze";
 };
 
 } // namespace game

@@ -57,6 +57,7 @@ struct ListCase {
     bool devMode;
     const char* petList;
     const char* bestieList;
+    bool camera = false;
 };
 
 class MinigameLists : public ::testing::TestWithParam<ListCase> {};
@@ -65,6 +66,9 @@ TEST_P(MinigameLists, OfferTheGamesWhoseScenesAreRegistered) {
     const ListCase& c = GetParam();
     MinigameHarness::Options options;
     options.settings = {std::string("dev_mode=") + (c.devMode ? "1" : "0")};
+    if (c.camera) {
+        options.settings.push_back("camera_source=test");
+    }
     HomeWithGames home(c.scenes, {}, options);
     EXPECT_EQ(home.ListOf("HappyScreenButton", "playMinigameButton"),
               std::string(c.petList) + "playminiGameScreenExitButton\n");
@@ -89,7 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  "Bubbles\nFlappyPomble\nMemoryWibbet\nSquishAPomble\nWibbetJump\nWibbetTower\n",
                  "Match3\nPiano\nTacoToss\n"},
-        ListCase{"DonutHopInADeveloperBuild", {"scn_minigame_donut-hop"}, true, "DonutHop\n", ""}),
+        ListCase{"DonutHopInADeveloperBuild", {"scn_minigame_donut-hop"}, true, "DonutHop\n", ""},
+        ListCase{"TheMazeWhereACameraRunsIt", {"scn_minigame_wibbet-maze"}, false, "WibbetMaze\n", "", true},
+        ListCase{"NoMazeWithoutACamera", {"scn_minigame_wibbet-maze"}, false, "", "", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MinigameLists, SitInTheirRoomsAndOpenAsOverlays) {
