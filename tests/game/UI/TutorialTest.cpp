@@ -139,6 +139,10 @@ TEST_F(Tutorial, EveryStepShowsItsPointerAndBubbleAndMovesOnByTheAction) {
     }
     ASSERT_TRUE(ReachStep(27));
     EXPECT_EQ(game.Command("active tutorialPointer13"), "true\n");
+    EXPECT_EQ(game.Command("buttons").find("playminiGameScreenExitButton"), std::string::npos)
+        << "the tutorial ends in the minigame list and keeps the player there";
+    game.Command("back");
+    EXPECT_EQ(game.Command("active playPombleMinigameScreen"), "true\n");
     EXPECT_EQ(game.Store().GetString("TutorialCompleted"), "true");
     EXPECT_EQ(game.Store().GetInt("PlayerLevel"), 2);
     EXPECT_EQ(game.Store().GetInt("EquippedPomble"), 1);
