@@ -31,10 +31,10 @@
 #include "game/Monetization/AdManager.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/UI/BackgroundManager.h"
-#include "game/UI/LevelUIManager.h"
 #include "game/UI/CustomizationUIManager.h"
-#include "game/UI/NewPombleShopUI.h"
 #include "game/UI/DailyRewards/DailyRewardManager.h"
+#include "game/UI/LevelUIManager.h"
+#include "game/UI/NewPombleShopUI.h"
 #include "game/UI/OutOfConesRequester.h"
 #include "game/UI/OutOfCurrencyPopUp.h"
 #include "game/UI/SleepMeter.h"
@@ -379,8 +379,8 @@ void UIManager::SwitchAdditionalScreen(const std::string& screenName) {
     log.Write("lastScreenName: " + currentAdditionalScreenName);
     engine::GameObject* overlay = OverlayFor(screenName);
     // The shop and the level road wait for the tutorial to be done.
-    const bool refusedInTutorial =
-        screenName == CandyShopScreenName || screenName == PombleShopScreenName || screenName == LevelScreenName;
+    const bool refusedInTutorial = screenName == CandyShopScreenName || screenName == PombleShopScreenName ||
+                                   screenName == LevelScreenName;
     if (overlay == nullptr || screenName == currentAdditionalScreenName ||
         (refusedInTutorial && !IsTutorialCompleted())) {
         return;
@@ -472,8 +472,9 @@ void UIManager::ClosePopUpUI(bool playSound) {
 void UIManager::DisableSecondaryUIStuff() {
     for (engine::GameObject* object :
          {customizationScreen, ARButton, discoButton, selfieButton, lampButton, zzz, happyMeterGlow,
-          bestieMeterGlow, hungerMeterGlow, sleepMeterGlow, sleepAdButton, sleepCandyButton, playMinigameButton,
-          playBestieMinigameButton, faderShopDropdown, dailyRewardButton, dailyChallengeButton}) {
+          bestieMeterGlow, hungerMeterGlow, sleepMeterGlow, sleepAdButton, sleepCandyButton,
+          playMinigameButton, playBestieMinigameButton, faderShopDropdown, dailyRewardButton,
+          dailyChallengeButton}) {
         SetActive(object, false);
     }
     ShowKitchenButtons(false);
@@ -495,8 +496,10 @@ void UIManager::EnableSecondaryUIStuff() {
     for (engine::GameObject* button : roomButtons) {
         SetActive(button, true);
     }
-    ShowDailyRewardButton(true);
-    SetActive(dailyChallengeButton, Hub().GetDailyChallengeManager().HasChallenge());
+    // The wardrobe's costume strip takes the corner where the daily buttons sit.
+    const bool inWardrobe = currentMainScreenName == CustomizationScreen;
+    ShowDailyRewardButton(!inWardrobe);
+    SetActive(dailyChallengeButton, !inWardrobe && Hub().GetDailyChallengeManager().HasChallenge());
     UpdateSleepAdButton();
 }
 
