@@ -144,6 +144,7 @@ void UIManager::MovePombleToRoom(int index, bool movePomble) {
     }
     SetActive(currentActiveDirectionalLight, false);
     ShowCurrentLight(index);
+    SetActive(discoBall, index == DiscoRoom);
 }
 
 int UIManager::GetTutorialStep() const {
