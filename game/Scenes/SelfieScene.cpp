@@ -24,8 +24,10 @@ namespace {
 constexpr glm::vec3 SelfieCameraPosition{0.0f, -1.2f, 11.0f};
 constexpr float SelfieCameraTurn = 180.0f;
 constexpr float SelfieFieldOfView = 60.0f;
-// The pet sits 0.2 in front of the face-tracking camera.
+// The pet sits 0.2 in front of the face-tracking camera, low on the picture: a front camera's
+// wide view keeps its face above the buttons.
 constexpr float FaceTrackingNearClip = 0.02f;
+constexpr float FaceTrackingFieldOfView = 90.0f;
 
 engine::Camera& AddCamera(engine::SceneManager& scenes, const glm::vec3& position, float turn) {
     engine::GameObject& object = scenes.CreateObject("MainCamera");
@@ -124,6 +126,7 @@ void SelfieScene::BuildFaceTracking(engine::SceneManager& scenes) {
     BuildApplicationObject(scenes);
     engine::Camera& camera = AddCamera(scenes, glm::vec3(0.0f), 0.0f);
     camera.nearClipPlane = FaceTrackingNearClip;
+    camera.fieldOfView = FaceTrackingFieldOfView;
     AddFaceTrackingLayer(scenes, camera);
     BindController(scenes, AddFeedPanel(scenes, camera), true);
 }
