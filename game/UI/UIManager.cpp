@@ -96,6 +96,7 @@ void UIManager::Start() {
         }
         return;
     }
+    ShowCountsBeforeAWaitingLevelUp();
     currentActiveScreen = meterPanel;
     ShowCurrentLight(0);
     MovePombleToSpot(0);
@@ -193,6 +194,19 @@ void UIManager::UpdateCounters() {
     const engine::Store& store = App().GetStore();
     ShowCount(iceCreamLabel, store.GetInt(iceCreamKey), shownIceCream);
     ShowCount(candyLabel, store.GetInt(candyKey), shownCandy);
+}
+
+// A level reached away from the home (in a minigame, or by the time away) holds the counters
+// back before they were ever written: they show the balances without the level's gifts.
+void UIManager::ShowCountsBeforeAWaitingLevelUp() {
+    const LevelManager& levels = Hub().GetLevelManager();
+    if (!levels.delayUpdatingCandyIceCream) {
+        return;
+    }
+    const engine::Store& store = App().GetStore();
+    const int level = levels.GetCurrentPlayerLevel();
+    ShowCount(iceCreamLabel, store.GetInt(iceCreamKey) - levels.GetIceCreamReward(level), shownIceCream);
+    ShowCount(candyLabel, store.GetInt(candyKey) - levels.GetCandyReward(level), shownCandy);
 }
 
 // The number is written again only when it or the label's text changed since it was shown.
