@@ -90,7 +90,9 @@ void UIManager::Start() {
     continueToAR = showARButton;
     if (!IsTutorialCompleted()) {
         // The first-run tutorial drives the home; none of its rooms or buttons show meanwhile.
+        // Nor the settings: closing any overlay moves the tutorial on.
         DisableAllUI();
+        SetActive(settingsButton, false);
         if (tutorialManager != nullptr) {
             tutorialManager->startTutorial();
         }

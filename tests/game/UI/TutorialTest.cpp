@@ -127,6 +127,8 @@ TEST_F(Tutorial, EveryStepShowsItsPointerAndBubbleAndMovesOnByTheAction) {
             EXPECT_EQ(game.Command("active " + name), name == c.pointer ? "true\n" : "false\n")
                 << "step " << c.step << ", " << name;
         }
+        EXPECT_EQ(game.Command("buttons").find("SettingsButton"), std::string::npos)
+            << "step " << c.step << ": closing the settings would move the tutorial on";
         const bool large = game.Command("active largeBubble") == "true\n";
         const bool medium = game.Command("active mediumBubble") == "true\n";
         if (*c.bubble == '\0') {
