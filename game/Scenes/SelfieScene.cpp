@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScreenBinding.h"
+#include "game/Misc/Localisation/SetLocalisedText.h"
 #include "game/Scenes/ApplicationObject.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Scenes/ScreenFiles.h"
@@ -28,6 +29,7 @@ constexpr float SelfieFieldOfView = 60.0f;
 // wide view keeps its face above the buttons.
 constexpr float FaceTrackingNearClip = 0.02f;
 constexpr float FaceTrackingFieldOfView = 90.0f;
+constexpr const char* FaceTrackingHelpText = "selfie-help-face-text";
 
 engine::Camera& AddCamera(engine::SceneManager& scenes, const glm::vec3& position, float turn) {
     engine::GameObject& object = scenes.CreateObject("MainCamera");
@@ -112,6 +114,13 @@ void BindController(engine::SceneManager& scenes, engine::CameraFeedBackground& 
         preview.rawImageForPreview = &previewImage->AddComponent<engine::RawImage>();
     }
     BindButtons(screen, selfie, faceTracking);
+    if (faceTracking) {
+        // The pet sits by the face there: the help tells of no dragging or pinching.
+        if (auto* help = screen.Get<SetLocalisedText>("helpPopUpText")) {
+            help->ID = FaceTrackingHelpText;
+            help->UpdateText();
+        }
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Rect.h"
+#include "game/Misc/AppManager.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Selfie/SelfieController.h"
 #include "game/Social/SSPreviewAndSave.h"
@@ -171,6 +173,18 @@ TEST_F(SelfieMode, ThePetsFaceShowsClearOfTheButtons) {
             EXPECT_FALSE(both.width > 0.0f && both.height > 0.0f)
                 << scene << ": " << button << " over the face";
         }
+    }
+}
+
+// Dragging and pinching move the pet only in the camera form; the face-tracking help leaves them out.
+TEST_F(SelfieMode, EachFormsHelpTellsOfItsOwnControls) {
+    const std::vector<std::pair<const char*, const char*>> forms{
+        {game::SceneNames::Selfie, "selfie-help-text"},
+        {game::SceneNames::ARSelfie, "selfie-help-face-text"}};
+    for (const auto& [scene, help] : forms) {
+        Enter(scene);
+        EXPECT_EQ(game.Command("text helpPopUpText"), game::AppManager::instance->Localise(help) + "\n")
+            << scene;
     }
 }
 
