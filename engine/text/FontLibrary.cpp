@@ -60,7 +60,14 @@ FontFace* FontLibrary::ForText(std::string_view family, std::string_view text) {
     if (face != nullptr && face->Covers(text)) {
         return face;
     }
-    FontFace* fallback = Find(CjkFamily);
+    // The fallback keeps the asked weight, so a bold title stays bold in Japanese.
+    const std::size_t style = family.find(':');
+    FontFace* fallback = style != std::string_view::npos
+                             ? Find(std::string(CjkFamily) + std::string(family.substr(style)))
+                             : nullptr;
+    if (fallback == nullptr || !fallback->Covers(text)) {
+        fallback = Find(CjkFamily);
+    }
     return fallback != nullptr ? fallback : face;
 }
 

@@ -265,9 +265,11 @@ void ARPombleShuffleController::DestroyGame() {
     _resizeProgress = 0.0f;
 }
 
+// The status sits on a panel of its own, which has nothing to show without a text.
 void ARPombleShuffleController::SetStatus(const std::string& text) const {
     if (engine::Text* label = statusText.Get()) {
         label->SetText(text);
+        label->GetGameObject().SetActive(!text.empty());
     }
 }
 

@@ -52,7 +52,7 @@ constexpr float SelfieTurn = 180.0f;
 constexpr float SelfieMinScale = 3.0f;
 constexpr float SelfieMaxScale = 6.0f;
 constexpr float ARSelfieScale = 0.09f;
-constexpr glm::vec3 ARSelfieRotation{-12.0f, 172.0f, 0.0f};
+constexpr glm::vec3 ARSelfieRotation{-12.0f, -8.0f, 0.0f};
 constexpr glm::vec3 ARSelfiePosition{-0.02f, -0.12f, 0.2f};
 constexpr float ARMinScale = 2.0f;
 constexpr float ARMaxScale = 6.0f;

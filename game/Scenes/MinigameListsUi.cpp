@@ -80,7 +80,7 @@ void BindMinigameLists(engine::SceneManager& scenes, const engine::ScreenBinding
     if (ui.playPombleMinigameScreen != nullptr) {
         // The tutorial ends in this list and keeps the player in it.
         ui.playminiGameScreenExitButton =
-            ui.playPombleMinigameScreen->FindChild("playminiGameScreenExitButton");
+            ui.playPombleMinigameScreen->FindDescendant("playminiGameScreenExitButton");
     }
     ui.playBestieMinigameScreen =
         BindList(scenes, screen, "playBestieMinigameScreen", MiniGameManager::List::Bestie, ui);

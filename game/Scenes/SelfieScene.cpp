@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScreenBinding.h"
+#include "game/Misc/Localisation/SetLocalisedText.h"
 #include "game/Scenes/ApplicationObject.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Scenes/ScreenFiles.h"
@@ -24,8 +25,11 @@ namespace {
 constexpr glm::vec3 SelfieCameraPosition{0.0f, -1.2f, 11.0f};
 constexpr float SelfieCameraTurn = 180.0f;
 constexpr float SelfieFieldOfView = 60.0f;
-// The pet sits 0.2 in front of the face-tracking camera.
+// The pet sits 0.2 in front of the face-tracking camera, low on the picture: a front camera's
+// wide view keeps its face above the buttons.
 constexpr float FaceTrackingNearClip = 0.02f;
+constexpr float FaceTrackingFieldOfView = 90.0f;
+constexpr const char* FaceTrackingHelpText = "selfie-help-face-text";
 
 engine::Camera& AddCamera(engine::SceneManager& scenes, const glm::vec3& position, float turn) {
     engine::GameObject& object = scenes.CreateObject("MainCamera");
@@ -110,6 +114,13 @@ void BindController(engine::SceneManager& scenes, engine::CameraFeedBackground& 
         preview.rawImageForPreview = &previewImage->AddComponent<engine::RawImage>();
     }
     BindButtons(screen, selfie, faceTracking);
+    if (faceTracking) {
+        // The pet sits by the face there: the help tells of no dragging or pinching.
+        if (auto* help = screen.Get<SetLocalisedText>("helpPopUpText")) {
+            help->ID = FaceTrackingHelpText;
+            help->UpdateText();
+        }
+    }
 }
 
 } // namespace
@@ -124,6 +135,7 @@ void SelfieScene::BuildFaceTracking(engine::SceneManager& scenes) {
     BuildApplicationObject(scenes);
     engine::Camera& camera = AddCamera(scenes, glm::vec3(0.0f), 0.0f);
     camera.nearClipPlane = FaceTrackingNearClip;
+    camera.fieldOfView = FaceTrackingFieldOfView;
     AddFaceTrackingLayer(scenes, camera);
     BindController(scenes, AddFeedPanel(scenes, camera), true);
 }

@@ -244,7 +244,7 @@ void TutorialManager::Step5() {
 }
 
 void TutorialManager::Step6() {
-    SetActive(uimanager->hungerMeter, true);
+    ShowMeter(uimanager->hungerMeter);
     Large("hungry-go-kitchen");
     ChangeTutorialPointer(HungerMeterPointer);
 }
@@ -271,13 +271,13 @@ void TutorialManager::Step8() {
 void TutorialManager::Step10() {
     Large("drag-food-mouth");
     SetActive(uimanager->meterPanel, true);
-    SetActive(uimanager->hungerMeter, true);
+    ShowMeter(uimanager->hungerMeter);
     DisablePointer(currentPointerID);
 }
 
 void TutorialManager::Step11() {
     SetActive(uimanager->meterPanel, true);
-    SetActive(uimanager->happyMeter, true);
+    ShowMeter(uimanager->happyMeter);
     Large("want-to-play");
     ChangeTutorialPointer(HappyMeterPointer);
 }
@@ -286,7 +286,7 @@ void TutorialManager::Step12() {
     UIManager& ui = *uimanager;
     SetButtonEnabled(ui.happyMeter, false);
     HideBubbles();
-    SetActive(ui.hungerMeter, true);
+    ShowMeter(ui.hungerMeter);
     ui.MovePombleToRoom(UIManager::HappyRoom, true);
     SetActive(ui.happyMeterGlow, true);
     Large("squish-me");
@@ -305,7 +305,7 @@ void TutorialManager::Step15() {
     UIManager& ui = *uimanager;
     DisablePointer(PomblePointer);
     Large("come-see-bedroom");
-    SetActive(ui.sleepMeter, true);
+    ShowMeter(ui.sleepMeter);
     SetActive(ui.happyMeterGlow, false);
     SetActive(ui.sleepMeterGlow, true);
     ChangeTutorialPointer(SleepMeterPointer);
@@ -360,7 +360,7 @@ void TutorialManager::Step21() {
     UIManager& ui = *uimanager;
     SetActive(ui.meterPanel, true);
     for (engine::GameObject* meter : {ui.hungerMeter, ui.sleepMeter, ui.happyMeter}) {
-        SetActive(meter, true);
+        ShowMeter(meter);
     }
     SetButtonEnabled(ui.lampButton, true);
     ChangeTutorialPointer(LampPointer);
@@ -372,7 +372,7 @@ void TutorialManager::Step22() {
     Large("introduce-to-bestie");
     SetButtonEnabled(ui.lampButton, false);
     SetButtonEnabled(ui.bestieMeter, true);
-    SetActive(ui.bestieMeter, true);
+    ShowMeter(ui.bestieMeter);
     ui.InstantiateBestie();
     ChangeTutorialPointer(BestieMeterPointer);
 }
@@ -438,6 +438,12 @@ void TutorialManager::Large(const char* textId, bool forceCenter) {
 
 void TutorialManager::Medium(const char* textId) {
     uimanager->ActivateSpeechBubble("Medium", Hub().Localise(textId), false);
+}
+
+// A gauge's percentage is unreadable on some rooms' walls without the panel behind it.
+void TutorialManager::ShowMeter(engine::GameObject* meter) {
+    SetActive(uimanager->gaugesBacking, true);
+    SetActive(meter, true);
 }
 
 void TutorialManager::HideBubbles() {

@@ -81,6 +81,7 @@ private:
     void Large(const char* textId, bool forceCenter = false);
     void Medium(const char* textId);
     void HideBubbles();
+    void ShowMeter(engine::GameObject* meter);
     void PlacePointer(int pointerID);
 
     int tutorialStep = ConsentStep;

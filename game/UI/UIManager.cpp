@@ -31,10 +31,10 @@
 #include "game/Monetization/AdManager.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/UI/BackgroundManager.h"
-#include "game/UI/LevelUIManager.h"
 #include "game/UI/CustomizationUIManager.h"
-#include "game/UI/NewPombleShopUI.h"
 #include "game/UI/DailyRewards/DailyRewardManager.h"
+#include "game/UI/LevelUIManager.h"
+#include "game/UI/NewPombleShopUI.h"
 #include "game/UI/OutOfConesRequester.h"
 #include "game/UI/OutOfCurrencyPopUp.h"
 #include "game/UI/SleepMeter.h"
@@ -90,12 +90,15 @@ void UIManager::Start() {
     continueToAR = showARButton;
     if (!IsTutorialCompleted()) {
         // The first-run tutorial drives the home; none of its rooms or buttons show meanwhile.
+        // Nor the settings: closing any overlay moves the tutorial on.
         DisableAllUI();
+        SetActive(settingsButton, false);
         if (tutorialManager != nullptr) {
             tutorialManager->startTutorial();
         }
         return;
     }
+    ShowCountsBeforeAWaitingLevelUp();
     currentActiveScreen = meterPanel;
     ShowCurrentLight(0);
     MovePombleToSpot(0);
@@ -144,6 +147,7 @@ void UIManager::MovePombleToRoom(int index, bool movePomble) {
     }
     SetActive(currentActiveDirectionalLight, false);
     ShowCurrentLight(index);
+    SetActive(discoBall, index == DiscoRoom);
 }
 
 int UIManager::GetTutorialStep() const {
@@ -192,6 +196,19 @@ void UIManager::UpdateCounters() {
     const engine::Store& store = App().GetStore();
     ShowCount(iceCreamLabel, store.GetInt(iceCreamKey), shownIceCream);
     ShowCount(candyLabel, store.GetInt(candyKey), shownCandy);
+}
+
+// A level reached away from the home (in a minigame, or by the time away) holds the counters
+// back before they were ever written: they show the balances without the level's gifts.
+void UIManager::ShowCountsBeforeAWaitingLevelUp() {
+    const LevelManager& levels = Hub().GetLevelManager();
+    if (!levels.delayUpdatingCandyIceCream) {
+        return;
+    }
+    const engine::Store& store = App().GetStore();
+    const int level = levels.GetCurrentPlayerLevel();
+    ShowCount(iceCreamLabel, store.GetInt(iceCreamKey) - levels.GetIceCreamReward(level), shownIceCream);
+    ShowCount(candyLabel, store.GetInt(candyKey) - levels.GetCandyReward(level), shownCandy);
 }
 
 // The number is written again only when it or the label's text changed since it was shown.
@@ -379,8 +396,8 @@ void UIManager::SwitchAdditionalScreen(const std::string& screenName) {
     log.Write("lastScreenName: " + currentAdditionalScreenName);
     engine::GameObject* overlay = OverlayFor(screenName);
     // The shop and the level road wait for the tutorial to be done.
-    const bool refusedInTutorial =
-        screenName == CandyShopScreenName || screenName == PombleShopScreenName || screenName == LevelScreenName;
+    const bool refusedInTutorial = screenName == CandyShopScreenName || screenName == PombleShopScreenName ||
+                                   screenName == LevelScreenName;
     if (overlay == nullptr || screenName == currentAdditionalScreenName ||
         (refusedInTutorial && !IsTutorialCompleted())) {
         return;
@@ -472,8 +489,9 @@ void UIManager::ClosePopUpUI(bool playSound) {
 void UIManager::DisableSecondaryUIStuff() {
     for (engine::GameObject* object :
          {customizationScreen, ARButton, discoButton, selfieButton, lampButton, zzz, happyMeterGlow,
-          bestieMeterGlow, hungerMeterGlow, sleepMeterGlow, sleepAdButton, sleepCandyButton, playMinigameButton,
-          playBestieMinigameButton, faderShopDropdown, dailyRewardButton, dailyChallengeButton}) {
+          bestieMeterGlow, hungerMeterGlow, sleepMeterGlow, sleepAdButton, sleepCandyButton,
+          playMinigameButton, playBestieMinigameButton, faderShopDropdown, dailyRewardButton,
+          dailyChallengeButton}) {
         SetActive(object, false);
     }
     ShowKitchenButtons(false);
@@ -495,8 +513,10 @@ void UIManager::EnableSecondaryUIStuff() {
     for (engine::GameObject* button : roomButtons) {
         SetActive(button, true);
     }
-    ShowDailyRewardButton(true);
-    SetActive(dailyChallengeButton, Hub().GetDailyChallengeManager().HasChallenge());
+    // The wardrobe's costume strip takes the corner where the daily buttons sit.
+    const bool inWardrobe = currentMainScreenName == CustomizationScreen;
+    ShowDailyRewardButton(!inWardrobe);
+    SetActive(dailyChallengeButton, !inWardrobe && Hub().GetDailyChallengeManager().HasChallenge());
     UpdateSleepAdButton();
 }
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/time/Routine.h"
 #include "engine/store/Store.h"
+#include "engine/time/Routine.h"
 #include "game/Utils/Constants.h"
 
 namespace engine {
@@ -272,6 +272,7 @@ private:
         std::string text;
     };
     void UpdateCounters();
+    void ShowCountsBeforeAWaitingLevelUp();
     static void ShowCount(engine::Text* label, int count, ShownCount& shown);
     void DisplayNewLevelPopUp();
     void FinishDance();

@@ -3,14 +3,19 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/platform/TestCameraService.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
+#include "engine/render/Rect.h"
+#include "game/Misc/AppManager.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Selfie/SelfieController.h"
 #include "game/Social/SSPreviewAndSave.h"
@@ -136,6 +141,51 @@ TEST_F(SelfieMode, FaceTrackingStartsNoCameraAndKeepsTheFeedPanelHidden) {
     game.RunFrames(2);
     EXPECT_EQ(game.Command("scene"), std::string(game::SceneNames::Master) + "\n");
     EXPECT_EQ(cameras->RunningCamera(), -1) << "the layer stops its camera with the scene";
+}
+
+// The pet faces the camera in both scenes, its face inside the picture and clear of the buttons.
+TEST_F(SelfieMode, ThePetsFaceShowsClearOfTheButtons) {
+    const auto rectOf = [this](const std::string& name) {
+        std::istringstream read(game.Command("rect " + name));
+        engine::Rect rect;
+        read >> rect.x >> rect.y >> rect.width >> rect.height;
+        return rect;
+    };
+    for (const char* scene : {game::SceneNames::Selfie, game::SceneNames::ARSelfie}) {
+        Enter(scene);
+        const engine::GameObject* pet = game.App().GetSceneManager().FindByName("PombleWibbet");
+        ASSERT_NE(pet, nullptr) << scene;
+        // Depth along the camera's view: the face layer lies nearer than the pet's middle.
+        const engine::Transform& view = engine::Camera::Main()->GetTransform();
+        const auto depth = [&view](const engine::GameObject& object) {
+            return glm::dot(object.GetTransform().GetPosition() - view.GetPosition(), view.Forward());
+        };
+        EXPECT_LT(depth(*pet->FindDescendant("eyes")), depth(*pet))
+            << scene << ": the pet turns its back to the camera";
+        const engine::Rect face = rectOf("PombleWibbet/eyes");
+        ASSERT_GT(face.width, 0.0f) << scene << ": the camera sees no face";
+        EXPECT_GE(face.x, 0.0f) << scene;
+        EXPECT_GE(face.y, 0.0f) << scene;
+        EXPECT_LE(face.Max().x, 1080.0f) << scene;
+        EXPECT_LE(face.Max().y, 1920.0f) << scene;
+        for (const char* button : {"captureButton", "faceTrackingButton", "exitButton", "helpButton"}) {
+            const engine::Rect both = face.Intersect(rectOf(button));
+            EXPECT_FALSE(both.width > 0.0f && both.height > 0.0f)
+                << scene << ": " << button << " over the face";
+        }
+    }
+}
+
+// Dragging and pinching move the pet only in the camera form; the face-tracking help leaves them out.
+TEST_F(SelfieMode, EachFormsHelpTellsOfItsOwnControls) {
+    const std::vector<std::pair<const char*, const char*>> forms{
+        {game::SceneNames::Selfie, "selfie-help-text"},
+        {game::SceneNames::ARSelfie, "selfie-help-face-text"}};
+    for (const auto& [scene, help] : forms) {
+        Enter(scene);
+        EXPECT_EQ(game.Command("text helpPopUpText"), game::AppManager::instance->Localise(help) + "\n")
+            << scene;
+    }
 }
 
 TEST_F(SelfieMode, APhotoGoesToTheAlbumAsAJpgWithoutTheButtons) {

@@ -127,6 +127,8 @@ TEST_F(Tutorial, EveryStepShowsItsPointerAndBubbleAndMovesOnByTheAction) {
             EXPECT_EQ(game.Command("active " + name), name == c.pointer ? "true\n" : "false\n")
                 << "step " << c.step << ", " << name;
         }
+        EXPECT_EQ(game.Command("buttons").find("SettingsButton"), std::string::npos)
+            << "step " << c.step << ": closing the settings would move the tutorial on";
         const bool large = game.Command("active largeBubble") == "true\n";
         const bool medium = game.Command("active mediumBubble") == "true\n";
         if (*c.bubble == '\0') {
@@ -139,6 +141,10 @@ TEST_F(Tutorial, EveryStepShowsItsPointerAndBubbleAndMovesOnByTheAction) {
     }
     ASSERT_TRUE(ReachStep(27));
     EXPECT_EQ(game.Command("active tutorialPointer13"), "true\n");
+    EXPECT_EQ(game.Command("buttons").find("playminiGameScreenExitButton"), std::string::npos)
+        << "the tutorial ends in the minigame list and keeps the player there";
+    game.Command("back");
+    EXPECT_EQ(game.Command("active playPombleMinigameScreen"), "true\n");
     EXPECT_EQ(game.Store().GetString("TutorialCompleted"), "true");
     EXPECT_EQ(game.Store().GetInt("PlayerLevel"), 2);
     EXPECT_EQ(game.Store().GetInt("EquippedPomble"), 1);

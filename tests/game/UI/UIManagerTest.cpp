@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Handle.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "game/Characters/PombleWibbet.h"
 #include "game/Misc/AppManager.h"
+#include "game/Misc/LevelManager.h"
 #include "game/Misc/MeterManager.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/UI/UIManager.h"
@@ -275,6 +278,24 @@ TEST(UIManager, CountersFollowTheStoreUntilALevelUpHoldsThemBack) {
     game.RunFrames(1);
     EXPECT_EQ(game.Command("text candyLabel"), "42\n");
     EXPECT_EQ(game.Command("text iceCreamLabel"), "100\n");
+}
+
+// A level reached in a minigame is shown when the home comes back: its counters start from the
+// balances before the level's gifts and take the gifts when they arrive.
+TEST(UIManager, CountersComingHomeToALevelUpShowTheBalancesBeforeItsGifts) {
+    HomeHarness game({"store set Candy int 42", "store set IceCreamCones int 100"});
+    engine::SceneManager& scenes = game.App().GetSceneManager();
+    scenes.LoadScene("scn_minigame_flappy-pomble");
+    game.RunFrames(3);
+    game::LevelManager& levels = game::AppManager::instance->GetLevelManager();
+    levels.UpdateXP(levels.GetLevelXP(2));
+    scenes.LoadScene(game::SceneNames::Master);
+    game.RunFrames(3);
+    EXPECT_EQ(game.Command("text candyLabel"), "42\n");
+    EXPECT_EQ(game.Command("text iceCreamLabel"), "100\n");
+    game.Wait(10);
+    EXPECT_EQ(game.Command("text candyLabel"), std::to_string(42 + levels.GetCandyReward(2)) + "\n");
+    EXPECT_EQ(game.Command("text iceCreamLabel"), std::to_string(100 + levels.GetIceCreamReward(2)) + "\n");
 }
 
 TEST(UIManager, AnAwakePetAwayLongerThanTheIdleTimeIsPutToBedInTheBedroom) {

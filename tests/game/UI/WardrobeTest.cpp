@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,24 @@ TEST(Wardrobe, LeavingPutsTheWornCostumeBackOn) {
     EXPECT_EQ(game.Worn(), game.ModelOf(3));
     EXPECT_EQ(game.Int("EquippedCostume"), 3);
     EXPECT_EQ(game.Command("screen"), "HappyScreen\n");
+}
+
+// Nothing the home shows besides lies over the wardrobe's tiles and buttons.
+TEST(Wardrobe, EveryTileAndButtonCanBeReached) {
+    Wardrobe game;
+    std::istringstream listed(game.Command("buttons"));
+    std::set<std::string> reachable;
+    for (std::string name; std::getline(listed, name);) {
+        reachable.insert(name);
+    }
+    const game::PombleManager& pets = game::AppManager::instance->GetPombleManager();
+    std::vector<std::string> expected{"WardrobeExitButton", "arrowButtonLeft", "arrowButtonRight"};
+    for (const int costume : pets.GetCompatibleCostumes(pets.GetEquippedPomble())) {
+        expected.push_back("CostumeTile" + std::to_string(costume));
+    }
+    for (const std::string& name : expected) {
+        EXPECT_EQ(reachable.count(name), 1u) << name;
+    }
 }
 
 struct CostumeBuyCase {
