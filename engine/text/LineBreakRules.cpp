@@ -98,4 +98,17 @@ bool LineBreakRules::SpacesSeparatePhrases(std::string_view paragraph) {
     return false;
 }
 
+bool LineBreakRules::BreaksBetweenCharacters(std::string_view paragraph) {
+    if (SpacesSeparatePhrases(paragraph)) {
+        return false;
+    }
+    std::size_t at = 0;
+    while (at < paragraph.size()) {
+        if (IsCloselySet(Utf8::NextCodePoint(paragraph, at))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace engine

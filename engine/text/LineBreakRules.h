@@ -17,6 +17,9 @@ public:
     // Whether a paragraph puts spaces between its Japanese phrases, as texts for young readers
     // do: its lines then break at those spaces, as between words.
     static bool SpacesSeparatePhrases(std::string_view paragraph);
+    // Whether a paragraph's lines may break between its characters: it holds Japanese or
+    // Chinese and does not space its phrases.
+    static bool BreaksBetweenCharacters(std::string_view paragraph);
 };
 
 } // namespace engine

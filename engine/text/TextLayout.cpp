@@ -95,6 +95,50 @@ private:
     bool _spacedPhrases = false;
 };
 
+TextLayout WrapParagraph(const FontMetrics& font, int size, float width, std::string_view paragraph) {
+    TextLayout wrapped;
+    LineBreaker(font, size, width, wrapped).AddParagraph(paragraph);
+    return wrapped;
+}
+
+// A last line of a syllable or two under a long one reads as a stray: Japanese may break
+// anywhere, so its paragraph takes the narrowest width that keeps its number of lines.
+bool EndsInAStray(const TextLayout& wrapped) {
+    constexpr float StrayShare = 0.25f;
+    return wrapped.lines.size() > 1 && !wrapped.brokeWords &&
+           wrapped.lines.back().width < StrayShare * wrapped.lines[wrapped.lines.size() - 2].width;
+}
+
+TextLayout BalanceLines(const FontMetrics& font, int size, float width, std::string_view paragraph,
+                        TextLayout wrapped) {
+    constexpr int Steps = 12;
+    float narrow = 0.0f;
+    float wide = width;
+    for (int step = 0; step < Steps; ++step) {
+        const float middle = 0.5f * (narrow + wide);
+        TextLayout candidate = WrapParagraph(font, size, middle, paragraph);
+        if (candidate.lines.size() == wrapped.lines.size() && !candidate.brokeWords) {
+            wrapped = std::move(candidate);
+            wide = middle;
+        } else {
+            narrow = middle;
+        }
+    }
+    return wrapped;
+}
+
+void AddWrappedParagraph(const FontMetrics& font, int size, float width, std::string_view paragraph,
+                         TextLayout& layout) {
+    TextLayout wrapped = WrapParagraph(font, size, width, paragraph);
+    if (EndsInAStray(wrapped) && LineBreakRules::BreaksBetweenCharacters(paragraph)) {
+        wrapped = BalanceLines(font, size, width, paragraph, std::move(wrapped));
+    }
+    layout.brokeWords = layout.brokeWords || wrapped.brokeWords;
+    for (TextLine& line : wrapped.lines) {
+        layout.lines.push_back(std::move(line));
+    }
+}
+
 TextLayout LayOutAtSize(const FontMetrics& font, std::string_view text, const TextLayout::Settings& settings,
                         int size, glm::vec2 box) {
     TextLayout layout;
@@ -105,7 +149,7 @@ TextLayout LayOutAtSize(const FontMetrics& font, std::string_view text, const Te
         const std::size_t end = std::min(text.find('\n', at), text.size());
         const std::string_view paragraph = text.substr(at, end - at);
         if (settings.wrap) {
-            LineBreaker(font, size, box.x, layout).AddParagraph(paragraph);
+            AddWrappedParagraph(font, size, box.x, paragraph, layout);
         } else {
             layout.lines.push_back({std::string(paragraph), font.Width(paragraph, size)});
         }
