@@ -293,11 +293,15 @@ TEST(WibbetJumpGame, AJetpackLiftsForTenSeconds) {
     EXPECT_EQ(run.Command("active jetpackSprite"), "false\n");
 }
 
-// A seeded run left alone: it bounces a while, falls and pays nothing but its height.
+// A seeded run steered one way to its fall (left alone, it can bounce on one platform for ever)
+// pays nothing but its height.
 TEST(WibbetJumpGame, ASeededRunPlaysToTheCompleteScreen) {
     JumpRun run({"store set IceCreamCones int 2"});
     run.PressSky();
-    ASSERT_TRUE(run.PlayUntilComplete(120.0));
+    run.Command("press 190 170"); // the left button, held
+    // A run that picks up power-ups can climb for minutes; an hour of game time is far beyond any.
+    ASSERT_TRUE(run.PlayUntilComplete(3600.0));
+    run.Command("release");
     EXPECT_EQ(run.Store().GetInt("HighScoreWibbetJump"), run.Game().GetScore());
     EXPECT_EQ(run.Store().GetInt("IceCreamCones"), 2);
     EXPECT_EQ(run.Store().GetInt("HappyMeter"), 50);
