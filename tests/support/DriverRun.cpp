@@ -7,16 +7,18 @@
 
 namespace testing_support {
 
+std::string HeadlessCommand(const TempDir& dir, const std::string& options, const std::string& script) {
+    // Analytics go to a port of this machine that refuses at once, unless `options` says otherwise.
+    return std::string(POMBLE_EXECUTABLE) + " --headless --data-dir " + (dir / "data").string() +
+           " --seed 3 --set analytics_url=http://127.0.0.1:1 " + options + " --script " + script + " 2>" +
+           (dir / "errors.txt").string();
+}
+
 DriverRun RunScript(const TempDir& dir, const std::string& script, const std::string& options,
                     const std::string& launcher) {
     const std::filesystem::path file = dir / "script.txt";
     std::ofstream(file) << script;
-    // Analytics go to a port of this machine that refuses at once, unless `options` says otherwise.
-    const std::string command = launcher + " " + std::string(POMBLE_EXECUTABLE) + " --headless --data-dir " +
-                                (dir / "data").string() +
-                                " --seed 3 --set analytics_url=http://127.0.0.1:1 " + options + " --script " +
-                                file.string() + " 2>" + (dir / "errors.txt").string();
-    return RunCommand(command);
+    return RunCommand(launcher + " " + HeadlessCommand(dir, options, file.string()));
 }
 
 DriverRun SetUpPlayer(const TempDir& dir, const std::string& storeLines) {

@@ -15,6 +15,9 @@ struct DriverRun {
 // Runs the real executable headless on a script, its save in `dir`/data, as a player's bug
 // report would; standard error goes to `dir`/errors.txt. `launcher` goes before the command in
 // the shell ("ulimit -f 4;", a command that runs it as another user).
+// The shell command line that runs the real executable headless on `script` (a file, or "-" for
+// standard input), its save in `dir`/data and standard error in `dir`/errors.txt.
+std::string HeadlessCommand(const TempDir& dir, const std::string& options, const std::string& script);
 DriverRun RunScript(const TempDir& dir, const std::string& script, const std::string& options,
                     const std::string& launcher = "");
 // A first run that leaves a player past the tutorial, with the energy to play and today's calendar

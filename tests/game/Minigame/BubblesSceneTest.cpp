@@ -6,19 +6,26 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "game/Minigame/Bubbles/BubblesAim.h"
+#include "game/Minigame/Bubbles/BubblesContact.h"
+#include "game/Minigame/Bubbles/BubblesFlight.h"
 #include "game/Minigame/Bubbles/BubblesGameBubble.h"
 #include "game/Minigame/Bubbles/BubblesGameController.h"
 #include "support/MinigameHarness.h"
 
 namespace {
 
+using game::BubblesAim;
 using game::BubblesCell;
+using game::BubblesContact;
+using game::BubblesFlight;
 using game::BubblesGameController;
 using game::BubblesGrid;
 using testing_support::MinigameHarness;
@@ -87,19 +94,52 @@ protected:
         FAIL() << "the next shot never came";
     }
 
-    // Where a player aims: at the lowest bubble of the loaded colour, or straight up without one.
-    glm::vec2 AimForTheLoadedColour() const {
-        const BubblesGrid& grid = controller->GetGrid();
+    // How much a shot of that colour, stopped by that contact, is worth: what it pops and drops
+    // first, then the size of the like group it joins, found on a copy of the rules' grid.
+    int ShotValue(const int colour, const BubblesContact& contact, const glm::vec2 stoppedAt) const {
+        BubblesGrid grid = controller->GetGrid();
+        const std::optional<BubblesCell> hit =
+            contact.kind == BubblesContact::Kind::Bubble ? std::optional(contact.cell) : std::nullopt;
+        const game::BubblesShot shot = grid.AddBubble(colour, hit, stoppedAt, controller->GetLayout());
+        const int joined = shot.stuckCell ? static_cast<int>(grid.FindGroup(*shot.stuckCell).size()) : 0;
+        return shot.match.Count() * 100 + joined;
+    }
+
+    // The launcher's turn a careful player picks: of the turns a degree apart, the one whose shot
+    // is worth the most, each flown through the rules' own path from where the loaded bubble
+    // will be once the launcher has turned.
+    float BestRotation() const {
+        const glm::vec3 pivot = controller->shooter->GetPosition();
+        const float reach = glm::length(controller->currentBubble->GetTransform().GetPosition() - pivot);
         const int colour = controller->currentBubble->GetBubbleType();
-        for (int row = BubblesGrid::ROWS - 1; row >= 0; --row) {
-            for (int column = 0; column < BubblesGrid::COLUMNS; ++column) {
-                const BubblesCell cell{row, column};
-                if (grid.HoldsBubble(cell) && grid.GetType(cell) == colour) {
-                    return ScreenPoint(controller->GetGridBubble(cell)->GetTransform().GetPosition());
-                }
+        float best = 0.0f;
+        int bestValue = -1;
+        for (int degrees = -59; degrees <= 59; ++degrees) {
+            const glm::vec2 up = BubblesAim::UpDirection(static_cast<float>(degrees));
+            const glm::vec3 loadedAt = pivot + glm::vec3(up * reach, 0.0f);
+            BubblesFlight flight{glm::vec2(controller->bubblesPool->InverseTransformPoint(loadedAt)), up};
+            const BubblesContact contact =
+                controller->GetShotPath().Advance(flight, 1000.0f, controller->GetGrid());
+            if (contact.kind == BubblesContact::Kind::None) {
+                continue;
+            }
+            const int value = ShotValue(colour, contact, flight.position);
+            if (value > bestValue) {
+                bestValue = value;
+                best = static_cast<float>(degrees);
             }
         }
-        return {540.0f, 1200.0f};
+        return best;
+    }
+
+    // A touch far enough along that turn for the launcher to take it to within a small fraction
+    // of a degree.
+    glm::vec2 TouchFor(const float rotation) const {
+        const glm::vec3 pivot = controller->shooter->GetPosition();
+        const glm::vec2 from = ScreenPoint(pivot);
+        const glm::vec2 along =
+            glm::normalize(ScreenPoint(pivot + glm::vec3(BubblesAim::UpDirection(rotation), 0.0f)) - from);
+        return from + along * 600.0f;
     }
 
     // Every cell's bubble is shown exactly while the rules' grid holds one there, in its colour,
@@ -133,7 +173,51 @@ protected:
         return pitches;
     }
 
-    // A seed whose run passes a level and earns cones (the home's own draws come before it).
+    struct RunTally {
+        int shots = 0;
+        int pops = 0;
+        int highestLevel = 1;
+    };
+
+    // Plays every shot where it is worth the most, to the complete screen; after every shot the
+    // scene mirrors the grid.
+    RunTally PlayToTheCompleteScreen() {
+        RunTally tally;
+        while (!harness.IsCompleteScreenShown() && tally.shots < 400) {
+            const glm::vec2 touch = TouchFor(BestRotation());
+            const int scoreBefore = controller->GetScore();
+            // Held until the launcher has all but finished turning, so the shot flies where planned.
+            Drag(touch, touch, 120);
+            ++tally.shots;
+            WaitForTheNextShot();
+            tally.pops += controller->GetScore() > scoreBefore ? 1 : 0;
+            tally.highestLevel = std::max(tally.highestLevel, controller->GetGame().GetScore().GetLevel());
+            if (!harness.IsCompleteScreenShown() && controller->GetGame().CanShoot()) {
+                ExpectTheGridMirrored();
+            }
+        }
+        return tally;
+    }
+
+    // Every shot and pop of the run was heard at a pitch in its range and every level passed
+    // had its fanfare; every shake is over and the camera is back where it started.
+    void ExpectTheRunsSoundsAndCamera(const RunTally& tally) {
+        const std::vector<float> shotPitches = TakePitches("bubbles/shot");
+        const std::vector<float> popPitches = TakePitches("bubbles/pop");
+        EXPECT_EQ(static_cast<int>(shotPitches.size()), tally.shots);
+        EXPECT_EQ(static_cast<int>(popPitches.size()), tally.pops);
+        for (const float pitch : shotPitches) {
+            EXPECT_TRUE(pitch >= 1.2f && pitch <= 1.4f) << pitch;
+        }
+        for (const float pitch : popPitches) {
+            EXPECT_TRUE(pitch >= 0.95f && pitch <= 1.3f) << pitch;
+        }
+        EXPECT_EQ(TakePitches("bubbles/level-up").size(), static_cast<std::size_t>(tally.highestLevel - 1));
+        EXPECT_EQ(controller->thisCamera->GetTransform().GetPosition(), controller->cameraInitPos);
+        // The next run's sounds are counted from here.
+        harness.TakeStarted("");
+    }
+
     MinigameHarness harness{StoreSetup, MinigameHarness::Seeded(3)};
     BubblesGameController* controller = nullptr;
 };
@@ -201,51 +285,39 @@ TEST_F(BubblesSceneTest, HeldTouchesShowTheFadingPreviewDots) {
     EXPECT_TRUE(controller->currentBubble->HasLaunched());
 }
 
-// A whole seeded run as a player would play it, aiming at the bubbles of the loaded colour, to
-// the complete screen and its rewards.
-TEST_F(BubblesSceneTest, ASeededRunReachesTheCompleteScreenAndPaysItsRewards) {
+// Seeded runs as a careful player would play them, each to the complete screen and its rewards.
+// Even careful play now and then passes no level, so it replays until a run has passed one and
+// earned cones: the level-up and the rewards are seen whatever the seed.
+TEST_F(BubblesSceneTest, SeededRunsReachTheCompleteScreenAndPayTheirRewards) {
     const int conesBefore = StoredInt("IceCreamCones");
-    int shots = 0;
-    int pops = 0;
-    int highestLevel = 1;
-    while (!harness.IsCompleteScreenShown() && shots < 200) {
-        const glm::vec2 aim = AimForTheLoadedColour();
-        const int scoreBefore = controller->GetScore();
-        Drag(aim, aim);
-        ++shots;
-        WaitForTheNextShot();
-        pops += controller->GetScore() > scoreBefore ? 1 : 0;
-        highestLevel = std::max(highestLevel, controller->GetGame().GetScore().GetLevel());
-        if (!harness.IsCompleteScreenShown() && controller->GetGame().CanShoot()) {
-            ExpectTheGridMirrored();
+    int allCones = 0;
+    int xp = 0;
+    int happiness = 10;
+    int bestScore = 0;
+    bool passedALevel = false;
+    for (int run = 1; run <= 3 && !passedALevel; ++run) {
+        if (run > 1) {
+            ASSERT_EQ(Ask("click miniGameCompleteScreen/replayButton"), "ok");
+            harness.RunFrames(1);
         }
+        const RunTally tally = PlayToTheCompleteScreen();
+        ASSERT_TRUE(harness.IsCompleteScreenShown());
+        ExpectTheRunsSoundsAndCamera(tally);
+        EXPECT_GT(tally.pops, 0);
+        const int score = controller->GetScore();
+        const int cones = controller->GetCones();
+        allCones += cones;
+        xp += RoundHalfToEven(static_cast<float>(cones) * 1.5f);
+        happiness = std::min(100, happiness + RoundHalfToEven(static_cast<float>(cones) * 1.25f));
+        bestScore = std::max(bestScore, score);
+        EXPECT_EQ(Ask("text currentScoreText"), std::to_string(score));
+        EXPECT_EQ(StoredInt("HighScoreBubbles"), bestScore);
+        EXPECT_EQ(StoredInt("IceCreamCones"), conesBefore + allCones);
+        EXPECT_EQ(StoredInt("CurrentXP"), xp);
+        EXPECT_EQ(StoredInt("HappyMeter"), happiness);
+        passedALevel = tally.highestLevel >= 2 && cones > 0;
     }
-    ASSERT_TRUE(harness.IsCompleteScreenShown());
-    const std::vector<float> shotPitches = TakePitches("bubbles/shot");
-    const std::vector<float> popPitches = TakePitches("bubbles/pop");
-    EXPECT_EQ(static_cast<int>(shotPitches.size()), shots);
-    EXPECT_EQ(static_cast<int>(popPitches.size()), pops);
-    for (const float pitch : shotPitches) {
-        EXPECT_TRUE(pitch >= 1.2f && pitch <= 1.4f) << pitch;
-    }
-    for (const float pitch : popPitches) {
-        EXPECT_TRUE(pitch >= 0.95f && pitch <= 1.3f) << pitch;
-    }
-    EXPECT_EQ(TakePitches("bubbles/level-up").size(), static_cast<std::size_t>(highestLevel - 1));
-    // Every shake is over and the camera is back where it started.
-    EXPECT_EQ(controller->thisCamera->GetTransform().GetPosition(), controller->cameraInitPos);
-    // The seed plays a run worth checking: pops, a level passed and cones earned.
-    EXPECT_GT(pops, 0);
-    EXPECT_GE(highestLevel, 2);
-    const int score = controller->GetScore();
-    const int cones = controller->GetCones();
-    EXPECT_GT(cones, 0);
-    EXPECT_EQ(Ask("text currentScoreText"), std::to_string(score));
-    EXPECT_EQ(StoredInt("HighScoreBubbles"), score);
-    EXPECT_EQ(StoredInt("IceCreamCones"), conesBefore + cones);
-    EXPECT_EQ(StoredInt("CurrentXP"), RoundHalfToEven(static_cast<float>(cones) * 1.5f));
-    EXPECT_EQ(StoredInt("HappyMeter"),
-              std::min(100, 10 + RoundHalfToEven(static_cast<float>(cones) * 1.25f)));
+    EXPECT_TRUE(passedALevel);
 }
 
 // The hint shows a little after the start and again after every five seconds without a touch.

@@ -13,6 +13,7 @@
 #include "game/Minigame/WibbetJump/WibbetJumpPlayer.h"
 #include "game/Minigame/WibbetJump/WibbetJumpPowerUp.h"
 #include "support/DriverRun.h"
+#include "support/DriverSession.h"
 #include "support/MinigameHarness.h"
 
 namespace {
@@ -292,28 +293,48 @@ TEST(WibbetJumpGame, AJetpackLiftsForTenSeconds) {
     EXPECT_EQ(run.Command("active jetpackSprite"), "false\n");
 }
 
-// A seeded run left alone: it bounces a while, falls and pays nothing but its height.
+// A seeded run steered one way to its fall (left alone, it can bounce on one platform for ever)
+// pays nothing but its height.
 TEST(WibbetJumpGame, ASeededRunPlaysToTheCompleteScreen) {
     JumpRun run({"store set IceCreamCones int 2"});
     run.PressSky();
-    ASSERT_TRUE(run.PlayUntilComplete(120.0));
+    run.Command("press 190 170"); // the left button, held
+    // A run that picks up power-ups can climb for minutes; an hour of game time is far beyond any.
+    ASSERT_TRUE(run.PlayUntilComplete(3600.0));
+    run.Command("release");
     EXPECT_EQ(run.Store().GetInt("HighScoreWibbetJump"), run.Game().GetScore());
     EXPECT_EQ(run.Store().GetInt("IceCreamCones"), 2);
     EXPECT_EQ(run.Store().GetInt("HappyMeter"), 50);
     EXPECT_EQ(run.Game().GetCones(), 0);
 }
 
-// The whole way through the real program: the play room's list, a run to its end, and home.
+// The whole way through the real program: the play room's list, a run steered one way to its
+// fall, the complete screen with the height kept as the best, and home.
 TEST(WibbetJumpGame, TheDriverPlaysItFromThePlayRoomToTheCompleteScreen) {
     testing_support::TempDir dir;
     testing_support::SetUpPlayer(dir);
-    const testing_support::DriverRun run = testing_support::RunScript(
-        dir,
-        "wait 3\nclick playMinigameButton\nclick WibbetJump\nframes 2\nscene\ntap 540 1200\npress 190 170\n"
-        "wait 60\nrelease\nactive miniGameCompleteScreen\nclick exitButton\nwait 1\nscene\nquit\n",
-        "--seed 4"); // a seed whose run, steered one way, falls within the minute
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, "ok\nok\nscn_minigame_wibbet-jump\ntrue\nok\nscn_master\n");
+    testing_support::DriverSession driver(dir, "");
+    driver.Run("wait 3");
+    EXPECT_EQ(driver.Run("click playMinigameButton"), "ok");
+    EXPECT_EQ(driver.Run("click WibbetJump"), "ok");
+    driver.Run("frames 2");
+    EXPECT_EQ(driver.Run("scene"), JumpScene);
+    driver.Run("tap 540 1200");
+    driver.Run("press 190 170");
+    // A run that picks up power-ups can climb for minutes; an hour of game time is far beyond any.
+    bool fell = false;
+    for (int second = 0; second < 3600 && !fell; second += 5) {
+        driver.Run("wait 5");
+        fell = driver.Run("active miniGameCompleteScreen") == "true";
+    }
+    ASSERT_TRUE(fell);
+    driver.Run("release");
+    EXPECT_EQ(driver.Run("store get HighScoreWibbetJump"), driver.Run("text currentScoreText"));
+    EXPECT_EQ(driver.Run("click exitButton"), "ok");
+    driver.Run("wait 1");
+    EXPECT_EQ(driver.Run("scene"), "scn_master");
+    driver.Run("quit");
+    EXPECT_EQ(driver.Finish(), 0);
 }
 
 } // namespace
