@@ -288,6 +288,15 @@ void Animator::LateUpdate() {
 }
 
 void Animator::Advance(float seconds) {
+    if (_statesAreQuiet && _triggers.empty() && !_motionApplied) {
+        for (LayerPlayback& playback : _layers) {
+            if (playback.current.state >= 0) {
+                MoveOn(playback.current,
+                       playback.table->states[static_cast<std::size_t>(playback.current.state)], seconds);
+            }
+        }
+        return;
+    }
     std::vector<std::string> events;
     for (int layer = 0; layer < GetLayerCount(); ++layer) {
         LayerPlayback& playback = _layers[static_cast<std::size_t>(layer)];
@@ -318,13 +327,12 @@ void Animator::AdvancePlayback(int layer, Playback& playback, float seconds,
                                std::vector<std::string>& events) const {
     const AnimatorState& state = StateOf(layer, playback);
     const bool inclusive = playback.entered;
-    playback.entered = false;
     if (state.events.empty()) {
-        playback.seconds += static_cast<double>(seconds) * _speed * std::max(state.speed, 0.0f);
+        MoveOn(playback, state, seconds);
         return;
     }
     const double from = NormalizedTime(layer, playback);
-    playback.seconds += static_cast<double>(seconds) * _speed * std::max(state.speed, 0.0f);
+    MoveOn(playback, state, seconds);
     const double to = NormalizedTime(layer, playback);
     for (const AnimatorState::Event& event : state.events) {
         const double times =
@@ -333,6 +341,11 @@ void Animator::AdvancePlayback(int layer, Playback& playback, float seconds,
             events.push_back(event.name);
         }
     }
+}
+
+void Animator::MoveOn(Playback& playback, const AnimatorState& state, float seconds) const {
+    playback.entered = false;
+    playback.seconds += static_cast<double>(seconds) * _speed * std::max(state.speed, 0.0f);
 }
 
 void Animator::TakeTransition(int layer) {
@@ -361,8 +374,21 @@ bool Animator::PlaysMotion() const {
     });
 }
 
+bool Animator::StatesAreQuiet() const {
+    return std::all_of(_layers.begin(), _layers.end(), [](const LayerPlayback& playback) {
+        if (playback.current.state < 0) {
+            return true;
+        }
+        const auto index = static_cast<std::size_t>(playback.current.state);
+        const AnimatorState& state = playback.table->states[index];
+        return !playback.next && state.events.empty() && !state.HasMotion() &&
+               playback.untriggeredExits[index].empty();
+    });
+}
+
 void Animator::NoteStatesChanged() {
     _playsMotion = PlaysMotion();
+    _statesAreQuiet = StatesAreQuiet();
 }
 
 Animator::Pose Animator::PoseOf(int layer, const Playback& at, const Pose& rest) const {

@@ -109,8 +109,12 @@ private:
     void Advance(float seconds);
     void AdvancePlayback(int layer, Playback& playback, float seconds,
                          std::vector<std::string>& events) const;
-    void TakeTransition(int layer);
+    void MoveOn(Playback& playback, const AnimatorState& state, float seconds) const;
     bool PlaysMotion() const;
+    // Every layer holds one state that fires no event, moves nothing and leaves by no exit that
+    // needs no trigger: while no trigger is set, advancing only moves its time on.
+    bool StatesAreQuiet() const;
+    void TakeTransition(int layer);
     // After any layer's current or next state changed.
     void NoteStatesChanged();
     // The pose a playback's keys give, or `rest` where it has none.
@@ -124,6 +128,7 @@ private:
     std::set<std::string, std::less<>> _reportedTriggers;
     float _speed = 1.0f;
     bool _playsMotion = false; // some layer's current or next state has motion keys
+    bool _statesAreQuiet = false;
     bool _motionApplied = false;
     glm::vec3 _restPosition{0.0f};
     glm::quat _restRotation{1.0f, 0.0f, 0.0f, 0.0f};
