@@ -93,19 +93,21 @@ void Application::RunFrame(float unscaledSeconds) {
         // Out of focus the game is paused, as a phone pauses an app in the background: no game
         // time passes (no updates, timers or routines) and the still frame is only drawn again.
         _notifications->Poll();
-        ForEachSystem([](FrameSystem& system) { system.Render(); });
+        RunStep<&FrameSystem::Steps::render>(_renderSystems, [](FrameSystem& system) { system.Render(); });
         return;
     }
     _time.BeginFrame(unscaledSeconds);
     _notifications->Poll();
-    ForEachSystem([&](FrameSystem& system) { system.BeginFrame(); });
+    RunStep<&FrameSystem::Steps::beginFrame>(_beginFrameSystems,
+                                             [](FrameSystem& system) { system.BeginFrame(); });
     _fixedAccumulator += _time.DeltaTime();
     const double fixedStep = _time.FixedDeltaTime();
     for (int step = 0; step < MaxFixedStepsPerFrame && _fixedAccumulator >= fixedStep && fixedStep > 0.0;
          ++step) {
         _time.EnterFixedStep();
         _sceneManager->RunFixedUpdate();
-        ForEachSystem([&](FrameSystem& system) { system.FixedStep(_time.DeltaTime()); });
+        RunStep<&FrameSystem::Steps::fixedStep>(
+            _fixedStepSystems, [this](FrameSystem& system) { system.FixedStep(_time.DeltaTime()); });
         _time.LeaveFixedStep();
         _fixedAccumulator -= fixedStep;
     }
@@ -116,9 +118,9 @@ void Application::RunFrame(float unscaledSeconds) {
     _invoker.RunDue(_time.TotalTime());
     _routines.ResumeDue();
     _sceneManager->RunLateUpdate();
-    ForEachSystem([&](FrameSystem& system) { system.Render(); });
+    RunStep<&FrameSystem::Steps::render>(_renderSystems, [](FrameSystem& system) { system.Render(); });
     _routines.ResumeEndOfFrame();
-    ForEachSystem([&](FrameSystem& system) { system.EndFrame(); });
+    RunStep<&FrameSystem::Steps::endFrame>(_endFrameSystems, [](FrameSystem& system) { system.EndFrame(); });
     _sceneManager->ProcessEndOfFrame();
 }
 

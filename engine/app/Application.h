@@ -91,6 +91,10 @@ public:
 
     template <class T> T& AddSystem(std::unique_ptr<T> system) {
         T& added = *system;
+        for (std::vector<FrameSystem*>* step :
+             {&_beginFrameSystems, &_fixedStepSystems, &_renderSystems, &_endFrameSystems}) {
+            step->push_back(&added);
+        }
         _systems.push_back(std::move(system));
         return added;
     }
@@ -126,6 +130,19 @@ private:
             call(*_systems[i]);
         }
     }
+    // One per-frame step of the systems that take it, then drops those whose step turned out
+    // to be the empty base version.
+    template <bool FrameSystem::Steps::*Taken, class Call>
+    static void RunStep(std::vector<FrameSystem*>& systems, const Call& call) {
+        bool someAreEmpty = false;
+        for (std::size_t i = 0; i < systems.size(); ++i) {
+            call(*systems[i]);
+            someAreEmpty = someAreEmpty || !(systems[i]->GetSteps().*Taken);
+        }
+        if (someAreEmpty) {
+            std::erase_if(systems, [](const FrameSystem* system) { return !(system->GetSteps().*Taken); });
+        }
+    }
 
     Log _log;
     Settings _settings;
@@ -142,6 +159,11 @@ private:
     std::unique_ptr<UrlOpener> _urlOpener;
     std::unique_ptr<SceneManager> _sceneManager;
     std::vector<std::unique_ptr<FrameSystem>> _systems;
+    // Those of `_systems` that take each step, in the same order.
+    std::vector<FrameSystem*> _beginFrameSystems;
+    std::vector<FrameSystem*> _fixedStepSystems;
+    std::vector<FrameSystem*> _renderSystems;
+    std::vector<FrameSystem*> _endFrameSystems;
     AudioSystem* _audio = nullptr; // one of the systems
     double _fixedAccumulator = 0.0;
     int _targetFrameRate = -1;
