@@ -31,10 +31,10 @@
 #include "game/Monetization/AdManager.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/UI/BackgroundManager.h"
-#include "game/UI/LevelUIManager.h"
 #include "game/UI/CustomizationUIManager.h"
-#include "game/UI/NewPombleShopUI.h"
 #include "game/UI/DailyRewards/DailyRewardManager.h"
+#include "game/UI/LevelUIManager.h"
+#include "game/UI/NewPombleShopUI.h"
 #include "game/UI/OutOfConesRequester.h"
 #include "game/UI/OutOfCurrencyPopUp.h"
 #include "game/UI/SleepMeter.h"
@@ -196,11 +196,12 @@ void UIManager::UpdateCounters() {
 
 // The number is written again only when it or the label's text changed since it was shown.
 void UIManager::ShowCount(engine::Text* label, int count, ShownCount& shown) {
-    if (label == nullptr || (count == shown.count && label->GetText() == shown.text)) {
+    if (label == nullptr || (count == shown.count && label->GetSlotId() == shown.label &&
+                             label->GetTextVersion() == shown.textVersion)) {
         return;
     }
     label->SetText(std::to_string(count));
-    shown = {count, label->GetText()};
+    shown = {count, label->GetSlotId(), label->GetTextVersion()};
 }
 
 // The level road takes over: it shows the level reached, bursts its present and lets the gifts
@@ -379,8 +380,8 @@ void UIManager::SwitchAdditionalScreen(const std::string& screenName) {
     log.Write("lastScreenName: " + currentAdditionalScreenName);
     engine::GameObject* overlay = OverlayFor(screenName);
     // The shop and the level road wait for the tutorial to be done.
-    const bool refusedInTutorial =
-        screenName == CandyShopScreenName || screenName == PombleShopScreenName || screenName == LevelScreenName;
+    const bool refusedInTutorial = screenName == CandyShopScreenName || screenName == PombleShopScreenName ||
+                                   screenName == LevelScreenName;
     if (overlay == nullptr || screenName == currentAdditionalScreenName ||
         (refusedInTutorial && !IsTutorialCompleted())) {
         return;
@@ -472,8 +473,9 @@ void UIManager::ClosePopUpUI(bool playSound) {
 void UIManager::DisableSecondaryUIStuff() {
     for (engine::GameObject* object :
          {customizationScreen, ARButton, discoButton, selfieButton, lampButton, zzz, happyMeterGlow,
-          bestieMeterGlow, hungerMeterGlow, sleepMeterGlow, sleepAdButton, sleepCandyButton, playMinigameButton,
-          playBestieMinigameButton, faderShopDropdown, dailyRewardButton, dailyChallengeButton}) {
+          bestieMeterGlow, hungerMeterGlow, sleepMeterGlow, sleepAdButton, sleepCandyButton,
+          playMinigameButton, playBestieMinigameButton, faderShopDropdown, dailyRewardButton,
+          dailyChallengeButton}) {
         SetActive(object, false);
     }
     ShowKitchenButtons(false);
