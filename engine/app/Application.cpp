@@ -17,7 +17,6 @@
 namespace engine {
 namespace {
 
-Application* current = nullptr;
 constexpr int MaxFixedStepsPerFrame = 8;
 
 } // namespace
@@ -29,8 +28,8 @@ Application::Application(ApplicationConfig config)
     , _routines(_time)
     , _headless(config.headless)
     , _dataFolder(config.storeFile.parent_path()) {
-    assert(current == nullptr && "one application at a time");
-    current = this;
+    assert(_current == nullptr && "one application at a time");
+    _current = this;
     _log.SetTerminalLevel(config.terminalLogLevel);
     OpenLogFile(config.logFile);
     _store = Store::Open(config.storeFile, _log);
@@ -76,16 +75,7 @@ Application::~Application() {
     _sceneManager->UnloadAll();
     _sceneManager.reset();
     _systems.clear();
-    current = nullptr;
-}
-
-Application& Application::Current() {
-    assert(current != nullptr);
-    return *current;
-}
-
-bool Application::HasCurrent() {
-    return current != nullptr;
+    _current = nullptr;
 }
 
 void Application::RunFrame(float unscaledSeconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -53,8 +54,12 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    static Application& Current();
-    static bool HasCurrent();
+    // Inline: components reach the application through it many times a frame.
+    static Application& Current() {
+        assert(_current != nullptr);
+        return *_current;
+    }
+    static bool HasCurrent() { return _current != nullptr; }
 
     // Runs the frame's nine steps with the given real frame time; out of focus it only draws.
     void RunFrame(float unscaledSeconds);
@@ -143,6 +148,8 @@ private:
             std::erase_if(systems, [](const FrameSystem* system) { return !(system->GetSteps().*Taken); });
         }
     }
+
+    static inline Application* _current = nullptr;
 
     Log _log;
     Settings _settings;
