@@ -114,7 +114,10 @@ const AnimatorState& Animator::StateOf(int layer, const Playback& playback) cons
 }
 
 double Animator::NormalizedTime(int layer, const Playback& playback) const {
-    const AnimatorState& state = StateOf(layer, playback);
+    return NormalizedTime(StateOf(layer, playback), playback);
+}
+
+double Animator::NormalizedTime(const AnimatorState& state, const Playback& playback) {
     if (state.length <= 0.0f) {
         return state.loop || playback.entered ? 0.0 : 1.0;
     }
@@ -288,6 +291,15 @@ void Animator::LateUpdate() {
 }
 
 void Animator::Advance(float seconds) {
+    if (_statesAreQuiet && _triggers.empty() && !_motionApplied) {
+        for (LayerPlayback& playback : _layers) {
+            if (playback.current.state >= 0) {
+                MoveOn(playback.current,
+                       playback.table->states[static_cast<std::size_t>(playback.current.state)], seconds);
+            }
+        }
+        return;
+    }
     std::vector<std::string> events;
     for (int layer = 0; layer < GetLayerCount(); ++layer) {
         LayerPlayback& playback = _layers[static_cast<std::size_t>(layer)];
@@ -304,7 +316,7 @@ void Animator::Advance(float seconds) {
                 NoteStatesChanged();
             }
         }
-        if (!playback.next) {
+        if (!playback.next && !ExitsOf(playback).empty()) {
             TakeTransition(layer);
         }
     }
@@ -318,14 +330,13 @@ void Animator::AdvancePlayback(int layer, Playback& playback, float seconds,
                                std::vector<std::string>& events) const {
     const AnimatorState& state = StateOf(layer, playback);
     const bool inclusive = playback.entered;
-    playback.entered = false;
     if (state.events.empty()) {
-        playback.seconds += static_cast<double>(seconds) * _speed * std::max(state.speed, 0.0f);
+        MoveOn(playback, state, seconds);
         return;
     }
-    const double from = NormalizedTime(layer, playback);
-    playback.seconds += static_cast<double>(seconds) * _speed * std::max(state.speed, 0.0f);
-    const double to = NormalizedTime(layer, playback);
+    const double from = NormalizedTime(state, playback);
+    MoveOn(playback, state, seconds);
+    const double to = NormalizedTime(state, playback);
     for (const AnimatorState::Event& event : state.events) {
         const double times =
             Crossings(event.normalizedTime, from, to, state.loop && state.length > 0.0f, inclusive);
@@ -335,11 +346,20 @@ void Animator::AdvancePlayback(int layer, Playback& playback, float seconds,
     }
 }
 
+void Animator::MoveOn(Playback& playback, const AnimatorState& state, float seconds) const {
+    playback.entered = false;
+    playback.seconds += static_cast<double>(seconds) * _speed * std::max(state.speed, 0.0f);
+}
+
+const std::vector<const AnimatorTransition*>& Animator::ExitsOf(const LayerPlayback& playback) const {
+    const auto& exits = _triggers.empty() ? playback.untriggeredExits : playback.exits;
+    return exits[static_cast<std::size_t>(playback.current.state)];
+}
+
 void Animator::TakeTransition(int layer) {
     const LayerPlayback& playback = _layers[static_cast<std::size_t>(layer)];
     const Playback& current = playback.current;
-    const auto& exits = _triggers.empty() ? playback.untriggeredExits : playback.exits;
-    for (const AnimatorTransition* transition : exits[static_cast<std::size_t>(current.state)]) {
+    for (const AnimatorTransition* transition : ExitsOf(playback)) {
         if ((!transition->trigger.empty() && !IsTriggerSet(transition->trigger)) ||
             (transition->exitTime && NormalizedTime(layer, current) < *transition->exitTime)) {
             continue;
@@ -361,16 +381,28 @@ bool Animator::PlaysMotion() const {
     });
 }
 
-void Animator::NoteStatesChanged() {
-    _playsMotion = PlaysMotion();
+bool Animator::StatesAreQuiet() const {
+    return std::all_of(_layers.begin(), _layers.end(), [](const LayerPlayback& playback) {
+        if (playback.current.state < 0) {
+            return true;
+        }
+        const auto index = static_cast<std::size_t>(playback.current.state);
+        const AnimatorState& state = playback.table->states[index];
+        return !playback.next && state.events.empty() && !state.HasMotion() &&
+               playback.untriggeredExits[index].empty();
+    });
 }
 
-Animator::Pose Animator::PoseOf(int layer, const Playback& at, const Pose& rest) const {
-    const AnimatorState& state = StateOf(layer, at);
+void Animator::NoteStatesChanged() {
+    _playsMotion = PlaysMotion();
+    _statesAreQuiet = StatesAreQuiet();
+}
+
+Animator::Pose Animator::PoseOf(const AnimatorState& state, const Playback& at, const Pose& rest) {
     if (!state.HasMotion()) {
         return rest;
     }
-    const float time = MotionTime(state, NormalizedTime(layer, at));
+    const float time = MotionTime(state, NormalizedTime(state, at));
     return {state.position.IsEmpty() ? rest.position : state.position.Sample(time, at.positionKey),
             state.rotation.IsEmpty() ? rest.rotation : state.rotation.SampleRotation(time, at.rotationKey)};
 }
@@ -390,14 +422,15 @@ void Animator::ApplyMotion() {
         if (playback.current.state < 0) {
             continue;
         }
-        const bool currentMoves = StateOf(layer, playback.current).HasMotion();
-        if (!currentMoves && !(playback.next && StateOf(layer, *playback.next).HasMotion())) {
+        const AnimatorState& currentState = StateOf(layer, playback.current);
+        const AnimatorState* nextState = playback.next ? &StateOf(layer, *playback.next) : nullptr;
+        if (!currentState.HasMotion() && !(nextState != nullptr && nextState->HasMotion())) {
             continue;
         }
         moved = true;
-        pose = PoseOf(layer, playback.current, rest);
-        if (playback.next) {
-            const Pose next = PoseOf(layer, *playback.next, rest);
+        pose = PoseOf(currentState, playback.current, rest);
+        if (nextState != nullptr) {
+            const Pose next = PoseOf(*nextState, *playback.next, rest);
             const float weight = GetTransitionWeight(layer);
             pose = {glm::mix(pose.position, next.position, weight),
                     glm::slerp(pose.rotation, next.rotation, weight)};

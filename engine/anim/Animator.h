@@ -102,6 +102,7 @@ private:
     std::optional<Resolved> Resolve(std::string_view state, int layer) const;
     const AnimatorState& StateOf(int layer, const Playback& playback) const;
     double NormalizedTime(int layer, const Playback& playback) const;
+    static double NormalizedTime(const AnimatorState& state, const Playback& playback);
     AnimatorStateInfo InfoOf(int layer, const Playback& playback) const;
     bool IsCurrentOrNext(const LayerPlayback& playback, int state) const;
     void Jump(int layer, int state, double seconds);
@@ -109,12 +110,18 @@ private:
     void Advance(float seconds);
     void AdvancePlayback(int layer, Playback& playback, float seconds,
                          std::vector<std::string>& events) const;
-    void TakeTransition(int layer);
+    void MoveOn(Playback& playback, const AnimatorState& state, float seconds) const;
     bool PlaysMotion() const;
+    // Every layer holds one state that fires no event, moves nothing and leaves by no exit that
+    // needs no trigger: while no trigger is set, advancing only moves its time on.
+    bool StatesAreQuiet() const;
+    // The transitions that may leave the layer's current state now.
+    const std::vector<const AnimatorTransition*>& ExitsOf(const LayerPlayback& playback) const;
+    void TakeTransition(int layer);
     // After any layer's current or next state changed.
     void NoteStatesChanged();
     // The pose a playback's keys give, or `rest` where it has none.
-    Pose PoseOf(int layer, const Playback& at, const Pose& rest) const;
+    static Pose PoseOf(const AnimatorState& state, const Playback& at, const Pose& rest);
     void ApplyMotion();
     void Deliver(const std::vector<std::string>& events);
 
@@ -124,6 +131,7 @@ private:
     std::set<std::string, std::less<>> _reportedTriggers;
     float _speed = 1.0f;
     bool _playsMotion = false; // some layer's current or next state has motion keys
+    bool _statesAreQuiet = false;
     bool _motionApplied = false;
     glm::vec3 _restPosition{0.0f};
     glm::quat _restRotation{1.0f, 0.0f, 0.0f, 0.0f};

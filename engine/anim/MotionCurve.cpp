@@ -46,6 +46,13 @@ void MotionCurve::AddKey(float normalizedTime, const glm::vec3& value) {
 
 MotionCurve::Segment MotionCurve::Find(float normalizedTime, std::size_t& hint) const {
     assert(!_keys.empty());
+    // Most samples fall where the last did: strictly after the first key, so not held there.
+    if (hint + 1 < _keys.size() && _keys[hint].time <= normalizedTime &&
+        normalizedTime < _keys[hint + 1].time && (hint > 0 || _keys.front().time < normalizedTime)) {
+        const Key& from = _keys[hint];
+        const Key& to = _keys[hint + 1];
+        return {&from, &to, (normalizedTime - from.time) / (to.time - from.time)};
+    }
     if (normalizedTime <= _keys.front().time) {
         return {&_keys.front(), &_keys.front(), 0.0f};
     }

@@ -17,7 +17,6 @@
 namespace engine {
 namespace {
 
-Application* current = nullptr;
 constexpr int MaxFixedStepsPerFrame = 8;
 
 } // namespace
@@ -29,8 +28,8 @@ Application::Application(ApplicationConfig config)
     , _routines(_time)
     , _headless(config.headless)
     , _dataFolder(config.storeFile.parent_path()) {
-    assert(current == nullptr && "one application at a time");
-    current = this;
+    assert(_current == nullptr && "one application at a time");
+    _current = this;
     _log.SetTerminalLevel(config.terminalLogLevel);
     OpenLogFile(config.logFile);
     _store = Store::Open(config.storeFile, _log);
@@ -76,16 +75,7 @@ Application::~Application() {
     _sceneManager->UnloadAll();
     _sceneManager.reset();
     _systems.clear();
-    current = nullptr;
-}
-
-Application& Application::Current() {
-    assert(current != nullptr);
-    return *current;
-}
-
-bool Application::HasCurrent() {
-    return current != nullptr;
+    _current = nullptr;
 }
 
 void Application::RunFrame(float unscaledSeconds) {
@@ -93,19 +83,21 @@ void Application::RunFrame(float unscaledSeconds) {
         // Out of focus the game is paused, as a phone pauses an app in the background: no game
         // time passes (no updates, timers or routines) and the still frame is only drawn again.
         _notifications->Poll();
-        ForEachSystem([](FrameSystem& system) { system.Render(); });
+        RunStep<&FrameSystem::Steps::render>(_renderSystems, [](FrameSystem& system) { system.Render(); });
         return;
     }
     _time.BeginFrame(unscaledSeconds);
     _notifications->Poll();
-    ForEachSystem([&](FrameSystem& system) { system.BeginFrame(); });
+    RunStep<&FrameSystem::Steps::beginFrame>(_beginFrameSystems,
+                                             [](FrameSystem& system) { system.BeginFrame(); });
     _fixedAccumulator += _time.DeltaTime();
     const double fixedStep = _time.FixedDeltaTime();
     for (int step = 0; step < MaxFixedStepsPerFrame && _fixedAccumulator >= fixedStep && fixedStep > 0.0;
          ++step) {
         _time.EnterFixedStep();
         _sceneManager->RunFixedUpdate();
-        ForEachSystem([&](FrameSystem& system) { system.FixedStep(_time.DeltaTime()); });
+        RunStep<&FrameSystem::Steps::fixedStep>(
+            _fixedStepSystems, [this](FrameSystem& system) { system.FixedStep(_time.DeltaTime()); });
         _time.LeaveFixedStep();
         _fixedAccumulator -= fixedStep;
     }
@@ -116,9 +108,9 @@ void Application::RunFrame(float unscaledSeconds) {
     _invoker.RunDue(_time.TotalTime());
     _routines.ResumeDue();
     _sceneManager->RunLateUpdate();
-    ForEachSystem([&](FrameSystem& system) { system.Render(); });
+    RunStep<&FrameSystem::Steps::render>(_renderSystems, [](FrameSystem& system) { system.Render(); });
     _routines.ResumeEndOfFrame();
-    ForEachSystem([&](FrameSystem& system) { system.EndFrame(); });
+    RunStep<&FrameSystem::Steps::endFrame>(_endFrameSystems, [](FrameSystem& system) { system.EndFrame(); });
     _sceneManager->ProcessEndOfFrame();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -53,8 +54,12 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    static Application& Current();
-    static bool HasCurrent();
+    // Inline: components reach the application through it many times a frame.
+    static Application& Current() {
+        assert(_current != nullptr);
+        return *_current;
+    }
+    static bool HasCurrent() { return _current != nullptr; }
 
     // Runs the frame's nine steps with the given real frame time; out of focus it only draws.
     void RunFrame(float unscaledSeconds);
@@ -91,6 +96,10 @@ public:
 
     template <class T> T& AddSystem(std::unique_ptr<T> system) {
         T& added = *system;
+        for (std::vector<FrameSystem*>* step :
+             {&_beginFrameSystems, &_fixedStepSystems, &_renderSystems, &_endFrameSystems}) {
+            step->push_back(&added);
+        }
         _systems.push_back(std::move(system));
         return added;
     }
@@ -126,6 +135,21 @@ private:
             call(*_systems[i]);
         }
     }
+    // One per-frame step of the systems that take it, then drops those whose step turned out
+    // to be the empty base version.
+    template <bool FrameSystem::Steps::*Taken, class Call>
+    static void RunStep(std::vector<FrameSystem*>& systems, const Call& call) {
+        bool someAreEmpty = false;
+        for (std::size_t i = 0; i < systems.size(); ++i) {
+            call(*systems[i]);
+            someAreEmpty = someAreEmpty || !(systems[i]->GetSteps().*Taken);
+        }
+        if (someAreEmpty) {
+            std::erase_if(systems, [](const FrameSystem* system) { return !(system->GetSteps().*Taken); });
+        }
+    }
+
+    static inline Application* _current = nullptr;
 
     Log _log;
     Settings _settings;
@@ -142,6 +166,11 @@ private:
     std::unique_ptr<UrlOpener> _urlOpener;
     std::unique_ptr<SceneManager> _sceneManager;
     std::vector<std::unique_ptr<FrameSystem>> _systems;
+    // Those of `_systems` that take each step, in the same order.
+    std::vector<FrameSystem*> _beginFrameSystems;
+    std::vector<FrameSystem*> _fixedStepSystems;
+    std::vector<FrameSystem*> _renderSystems;
+    std::vector<FrameSystem*> _endFrameSystems;
     AudioSystem* _audio = nullptr; // one of the systems
     double _fixedAccumulator = 0.0;
     int _targetFrameRate = -1;

@@ -120,13 +120,13 @@ void SceneManager::AttachComponent(GameObject& object, std::unique_ptr<Component
     object._components.push_back(std::move(component));
     _components.push_back(&attached);
     if (attached._callbacks.update) {
-        _updaters.push_back(&attached);
+        _updaters.all.push_back(&attached);
     }
     if (attached._callbacks.fixedUpdate) {
-        _fixedUpdaters.push_back(&attached);
+        _fixedUpdaters.all.push_back(&attached);
     }
     if (attached._callbacks.lateUpdate) {
-        _lateUpdaters.push_back(&attached);
+        _lateUpdaters.all.push_back(&attached);
     }
     if (object._built && object._activeInHierarchy && !object._destroyPending) {
         Activate(attached);
@@ -149,6 +149,7 @@ void SceneManager::Activate(Component& component) {
             component._startQueued = true;
             _pendingStart.push_back(&component);
         }
+        NoteRunningChanged(component);
         component.OnEnable();
     }
 }
@@ -156,6 +157,7 @@ void SceneManager::Activate(Component& component) {
 void SceneManager::Deactivate(Component& component) {
     if (component._live) {
         component._live = false;
+        NoteRunningChanged(component);
         component.OnDisable();
     }
 }
@@ -275,19 +277,55 @@ std::vector<const Scene*> SceneManager::LoadedScenes() const {
     return {_activeScene.get(), _persistentScene.get()};
 }
 
-template <SceneManager::FrameCallback Callback, SceneManager::CallbackFlag Flag>
-void SceneManager::RunFrameCallback(std::vector<Component*>& list) {
-    const std::size_t count = list.size();
-    bool someAreEmpty = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = list[i];
+void SceneManager::NoteRunningChanged(const Component& component) {
+    if (!component._started) {
+        return;
+    }
+    _updaters.stale = _updaters.stale || component._callbacks.update;
+    _fixedUpdaters.stale = _fixedUpdaters.stale || component._callbacks.fixedUpdate;
+    _lateUpdaters.stale = _lateUpdaters.stale || component._callbacks.lateUpdate;
+}
+
+void SceneManager::Refresh(FrameList& list, std::size_t count) {
+    list.running.clear();
+    const std::size_t end = std::min(count, list.all.size());
+    for (std::size_t position = 0; position < end; ++position) {
+        Component* component = list.all[position];
         if (component->_live && component->_started) {
-            (component->*Callback)();
-            someAreEmpty = someAreEmpty || !(component->_callbacks.*Flag);
+            list.running.push_back({component, position});
+        }
+    }
+    list.stale = false;
+}
+
+// Components that a callback makes live further on in the order still run in the same walk,
+// those it stops are skipped, and those made live before it or added during it wait for the next.
+template <SceneManager::FrameCallback Callback, SceneManager::CallbackFlag Flag>
+void SceneManager::RunFrameCallback(FrameList& list) {
+    const std::size_t count = list.all.size();
+    if (list.stale) {
+        Refresh(list, count);
+    }
+    bool someAreEmpty = false;
+    std::size_t next = 0;
+    while (next < list.running.size()) {
+        const FrameList::Running current = list.running[next];
+        (current.component->*Callback)();
+        someAreEmpty = someAreEmpty || !(current.component->_callbacks.*Flag);
+        ++next;
+        if (list.stale) {
+            Refresh(list, count);
+            next = static_cast<std::size_t>(
+                std::upper_bound(list.running.begin(), list.running.end(), current.position,
+                                 [](std::size_t position, const FrameList::Running& running) {
+                                     return position < running.position;
+                                 }) -
+                list.running.begin());
         }
     }
     if (someAreEmpty) {
-        std::erase_if(list, [](const Component* component) { return !(component->_callbacks.*Flag); });
+        std::erase_if(list.all, [](const Component* component) { return !(component->_callbacks.*Flag); });
+        list.stale = true;
     }
 }
 
@@ -303,6 +341,7 @@ void SceneManager::RunUpdate() {
         component->_startQueued = false;
         if (component->_live && !component->_started && !component->_destroyed) {
             component->_started = true;
+            NoteRunningChanged(*component);
             component->Start();
         }
     }
@@ -363,9 +402,12 @@ void SceneManager::DestroyNow(GameObject& root) {
 
 void SceneManager::DestroyComponentNow(Component& component) {
     Retire(component);
-    for (std::vector<Component*>* list :
-         {&_components, &_pendingStart, &_updaters, &_fixedUpdaters, &_lateUpdaters}) {
+    for (std::vector<Component*>* list : {&_components, &_pendingStart}) {
         std::erase(*list, &component);
+    }
+    for (FrameList* list : {&_updaters, &_fixedUpdaters, &_lateUpdaters}) {
+        std::erase(list->all, &component);
+        list->stale = true;
     }
     auto& owned = component.GetGameObject()._components;
     std::erase_if(owned, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
@@ -373,9 +415,13 @@ void SceneManager::DestroyComponentNow(Component& component) {
 
 void SceneManager::RemoveObjects(const std::vector<GameObject*>& objects) {
     const std::unordered_set<const GameObject*> doomed(objects.begin(), objects.end());
-    for (std::vector<Component*>* list :
-         {&_components, &_pendingStart, &_updaters, &_fixedUpdaters, &_lateUpdaters}) {
-        std::erase_if(*list, [&](const Component* c) { return doomed.contains(c->_gameObject); });
+    const auto isDoomed = [&](const Component* c) { return doomed.contains(c->_gameObject); };
+    for (std::vector<Component*>* list : {&_components, &_pendingStart}) {
+        std::erase_if(*list, isDoomed);
+    }
+    for (FrameList* list : {&_updaters, &_fixedUpdaters, &_lateUpdaters}) {
+        std::erase_if(list->all, isDoomed);
+        list->stale = true;
     }
     for (Scene* scene : {_activeScene.get(), _persistentScene.get()}) {
         std::erase_if(scene->_objects,

@@ -115,18 +115,33 @@ private:
     std::optional<std::string> _pendingLoad;
     using FrameCallback = void (Component::*)();
     using CallbackFlag = bool Component::FrameCallbacks::*;
-    // Calls one per-frame callback on every live, started component of the list, then drops the
-    // components whose callback turned out to be the empty base version.
-    // The callback and its flag are template arguments so that the walk, run every frame over
-    // every listed component, calls and reads them directly.
-    template <FrameCallback Callback, CallbackFlag Flag>
-    static void RunFrameCallback(std::vector<Component*>& list);
+    // The components whose class has one per-frame callback, and the few of them that run it now.
+    struct FrameList {
+        struct Running {
+            Component* component;
+            std::size_t position; // in `all`
+        };
+        std::vector<Component*> all; // creation order
+        // Those of `all` that are live and started, in the same order; most of `all` is inactive
+        // at any time, so the frame walks this instead.
+        std::vector<Running> running;
+        bool stale = false; // `running` is to be rebuilt from `all`
+    };
+    // Calls one per-frame callback on every live, started component of the list, in creation
+    // order, then drops the components whose callback turned out to be the empty base version.
+    // The callback and its flag are template arguments so that the walk, run every frame,
+    // calls and reads them directly.
+    template <FrameCallback Callback, CallbackFlag Flag> static void RunFrameCallback(FrameList& list);
+    // Rebuilds the running components among the first `count` of `all`.
+    static void Refresh(FrameList& list, std::size_t count);
+    // After a started component became live or stopped being.
+    void NoteRunningChanged(const Component& component);
 
     std::vector<Component*> _components; // creation order
     std::vector<Component*> _pendingStart;
-    std::vector<Component*> _updaters;
-    std::vector<Component*> _fixedUpdaters;
-    std::vector<Component*> _lateUpdaters;
+    FrameList _updaters;
+    FrameList _fixedUpdaters;
+    FrameList _lateUpdaters;
     std::vector<GameObject*> _pendingDestroyObjects;
     std::vector<Component*> _pendingDestroyComponents;
     int _buildDepth = 0;

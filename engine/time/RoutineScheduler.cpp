@@ -70,6 +70,10 @@ void RoutineScheduler::ResumeDue() {
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
+    if (!_endOfFrameWaited) {
+        return;
+    }
+    _endOfFrameWaited = false;
     Resume(true);
 }
 
@@ -81,11 +85,12 @@ Routine::Handle RoutineScheduler::Innermost(Routine::Handle outer) {
     return current;
 }
 
-void RoutineScheduler::Arm(RoutineWait& wait) const {
+void RoutineScheduler::Arm(RoutineWait& wait) {
     if (wait.armed) {
         return;
     }
     wait.armed = true;
+    _endOfFrameWaited = _endOfFrameWaited || wait.kind == RoutineWait::Kind::EndOfFrame;
     wait.wakeTime = _time.TotalTime() + wait.seconds;
     wait.wakeFrame =
         _time.FrameCount() + std::max(wait.frames, wait.kind == RoutineWait::Kind::Seconds ? 1 : 0);

@@ -47,7 +47,7 @@ private:
 
     static Routine::Handle Innermost(Routine::Handle outer);
     bool IsDue(RoutineWait& wait, bool endOfFrame) const;
-    void Arm(RoutineWait& wait) const;
+    void Arm(RoutineWait& wait);
     // Resumes the innermost coroutine, starts fresh children and hands finished ones back to
     // their parents, until the routine waits again or ends.
     void Advance(std::uint64_t id, Routine::Handle outer);
@@ -61,6 +61,9 @@ private:
     std::uint64_t _nextId = 1;
     int _resumeDepth = 0;
     bool _someEnded = false; // a routine ended or was stopped since the last collection
+    // A routine began to wait for the end of the frame since that pass last ran; most frames
+    // none does, and the pass is skipped.
+    bool _endOfFrameWaited = false;
 };
 
 } // namespace engine

@@ -18,6 +18,7 @@ void Text::Invalidate() {
 void Text::SetText(std::string text) {
     if (text != _text) {
         _text = std::move(text);
+        ++_textVersion;
         Invalidate();
     }
 }

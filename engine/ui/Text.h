@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@ public:
 
     const std::string& GetText() const { return _text; }
     void SetText(std::string text);
+    // Changes whenever the text does: a cheaper check than comparing the text.
+    std::uint32_t GetTextVersion() const { return _textVersion; }
     const std::string& GetFont() const { return _font; }
     // A fontconfig name ("DejaVu Sans", "DejaVu Sans:bold"); empty for the default font.
     void SetFont(std::string font);
@@ -49,6 +52,7 @@ private:
     void EnsureLayout();
 
     std::string _text;
+    std::uint32_t _textVersion = 0;
     std::string _font;
     TextLayout::Settings _settings;
     Alignment _alignment = Alignment::MiddleCenter;

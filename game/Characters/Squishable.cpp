@@ -51,8 +51,11 @@ void Squishable::Update() {
 // squashes it from where it lands.
 void Squishable::HitTest(bool& rayFoundSomething) {
     const engine::Input& input = App().GetInput();
+    if (!input.IsPointerHeld() || input.IsPointerTakenByUi() || !touchingEnabled) {
+        return;
+    }
     const engine::Camera* camera = engine::Camera::Main();
-    if (!input.IsPointerHeld() || input.IsPointerTakenByUi() || !touchingEnabled || camera == nullptr) {
+    if (camera == nullptr) {
         return;
     }
     const glm::vec2 pointer = input.GetPointerPosition();

@@ -26,9 +26,17 @@ void MeterComponent::SetWarningThresholdPercentage(int percentage) {
     _warningThresholdPercentage = std::clamp(percentage, 0, 100);
 }
 
-// Each handle is looked up once: this runs for every gauge in every frame.
+// Each handle is looked up once, and only when something may have changed: this runs for every
+// gauge in every frame, and the value moves a point every few minutes.
 void MeterComponent::UpdateSlider() {
     const int value = GetPercentageValueInternal();
+    if (value == _previousValue && EnableWarningAnimation == _shownWithWarning && slider == _shownSlider &&
+        warningMark == _shownMark && (!EnableWarningAnimation || _warningShown != WarningUnknown)) {
+        return;
+    }
+    _shownWithWarning = EnableWarningAnimation;
+    _shownSlider = slider;
+    _shownMark = warningMark;
     if (engine::Image* fill = slider) {
         fill->SetFillAmount(static_cast<float>(value) / 100.0f);
     }

@@ -57,6 +57,10 @@ private:
     int _warningThresholdPercentage = DefaultWarningThresholdPercentage;
     int _previousValue = -1; // nothing shown yet
     WarningShown _warningShown = WarningUnknown;
+    // What the last refresh wrote to, and whether it showed warnings.
+    bool _shownWithWarning = false;
+    engine::Handle<engine::Image> _shownSlider;
+    engine::Handle<engine::GameObject> _shownMark;
 };
 
 } // namespace game

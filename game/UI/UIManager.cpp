@@ -213,11 +213,12 @@ void UIManager::ShowCountsBeforeAWaitingLevelUp() {
 
 // The number is written again only when it or the label's text changed since it was shown.
 void UIManager::ShowCount(engine::Text* label, int count, ShownCount& shown) {
-    if (label == nullptr || (count == shown.count && label->GetText() == shown.text)) {
+    if (label == nullptr || (count == shown.count && label->GetSlotId() == shown.label &&
+                             label->GetTextVersion() == shown.textVersion)) {
         return;
     }
     label->SetText(std::to_string(count));
-    shown = {count, label->GetText()};
+    shown = {count, label->GetSlotId(), label->GetTextVersion()};
 }
 
 // The level road takes over: it shows the level reached, bursts its present and lets the gifts

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ObjectSlots.h"
 #include "engine/store/Store.h"
 #include "engine/time/Routine.h"
 #include "game/Utils/Constants.h"
@@ -267,9 +269,11 @@ private:
     void ShowCurrentLight(int index);
     void WakePomble();
     void InstantiateBestie(int bestieID);
+    // What a counter label showed when its number was last written.
     struct ShownCount {
         std::optional<int> count; // nothing shown yet
-        std::string text;
+        engine::ObjectSlots::Id label;
+        std::uint32_t textVersion = 0;
     };
     void UpdateCounters();
     void ShowCountsBeforeAWaitingLevelUp();

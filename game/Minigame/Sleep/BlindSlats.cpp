@@ -11,12 +11,23 @@ namespace game {
 
 // Runs after the clip has advanced this frame: the legacy animation is added to the object first.
 void BlindSlats::LateUpdate() {
-    const engine::LegacyAnimation::ClipState* clip =
-        blinds != nullptr ? blinds->GetState(SleepMeter::BlindsClip) : nullptr;
+    const engine::LegacyAnimation::ClipState* clip = ShutClip();
     const float closed = clip != nullptr ? clip->GetNormalizedTime() : 0.0f;
     if (closed != _shownAmount) {
         Layout(closed);
     }
+}
+
+const engine::LegacyAnimation::ClipState* BlindSlats::ShutClip() {
+    engine::LegacyAnimation* animation = blinds;
+    if (animation == nullptr) {
+        return nullptr;
+    }
+    if (_clip == nullptr || blinds != _clipFoundIn) {
+        _clipFoundIn = blinds;
+        _clip = animation->GetState(SleepMeter::BlindsClip);
+    }
+    return _clip;
 }
 
 void BlindSlats::Layout(float closedAmount) {

@@ -3,11 +3,11 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "engine/anim/LegacyAnimation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
-class LegacyAnimation;
 class Transform;
 } // namespace engine
 
@@ -30,9 +30,13 @@ public:
     glm::vec3 slatScale{1.0f};
 
 private:
+    // The blinds clip, found by name once for each animation it is read from.
+    const engine::LegacyAnimation::ClipState* ShutClip();
     void Layout(float closedAmount);
 
     float _shownAmount = -1.0f; // nothing laid out yet
+    engine::Handle<engine::LegacyAnimation> _clipFoundIn;
+    const engine::LegacyAnimation::ClipState* _clip = nullptr; // valid as long as its animation
 };
 
 } // namespace game

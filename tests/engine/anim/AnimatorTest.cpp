@@ -263,6 +263,32 @@ TEST(AnimatorLayers, EachLayerPlaysItsOwnStates) {
     EXPECT_FALSE(animator.Play("blink", 0)) << "layer 0 has no such state";
 }
 
+// A layer that only loops a plain state leaves the others their events and exits, and all
+// layers keep time at the animator's speed.
+TEST(AnimatorLayers, AnIdleLayerLeavesTheOthersTheirEventsAndExits) {
+    AnimTestApp test;
+    auto& recorder = test.object.AddComponent<EventRecorder>();
+    auto& animator = test.object.AddComponent<engine::Animator>();
+    animator.SetController(engine::AnimatorController::Parse(
+        R"({"layers": [{"name": "body", "states": [{"name": "idle", "length": 1, "loop": true}]},
+                       {"name": "face", "defaultState": "smile",
+                        "states": [{"name": "smile", "length": 1, "loop": true},
+                                   {"name": "blink", "length": 0.25, "events": [{"time": 0.5, "name": "Shut"}]}],
+                        "transitions": [{"from": "blink", "to": "smile", "exitTime": 1.0}]}]})",
+        "layered", test.app.GetLog()));
+    test.RunSeconds(0.5f);
+    animator.Play("blink");
+    animator.SetSpeed(0.5f);
+    test.RunSeconds(0.25f);
+    EXPECT_EQ(recorder.heard, std::vector<std::string>{"Shut"});
+    EXPECT_EQ(animator.GetCurrentStateName(1), "blink");
+    test.RunSeconds(0.25f + AnimTestApp::FrameSeconds);
+    EXPECT_EQ(animator.GetCurrentStateName(1), "smile") << "the once state left by its exit time";
+    test.RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(animator.GetCurrentStateInfo(0).normalizedTime, 1.0f + 0.5f / 64.0f);
+    EXPECT_FLOAT_EQ(animator.GetCurrentStateInfo(1).normalizedTime, 0.25f + 1.0f / 128.0f);
+}
+
 // Which transition leaves a state when several could: those from any state first, then the
 // state's own, each in the table's order; an any-state transition never restarts its own target.
 TEST(AnimatorTransitions, AnyStateFirstThenTheStatesOwnInTableOrder) {

@@ -53,9 +53,23 @@ TEST(MotionCurve, AKeptHintFindsWhatASearchFinds) {
         times.push_back(time - static_cast<float>(static_cast<int>(time)));
     }
     times.insert(times.end(), {0.8f, 0.2f, 0.95f, 0.35f, 0.35f, 0.15f, -0.2f, 1.4f, 0.5f, 0.0f, 1.0f});
+    // The keys around a time, found by walking them all.
+    const auto search = [&curve](float time) {
+        const auto& keys = curve.GetKeys();
+        if (time <= keys.front().time || time >= keys.back().time) {
+            const auto& held = time <= keys.front().time ? keys.front() : keys.back();
+            return engine::MotionCurve::Segment{&held, &held, 0.0f};
+        }
+        std::size_t from = 0;
+        while (keys[from + 1].time <= time) {
+            ++from;
+        }
+        return engine::MotionCurve::Segment{
+            &keys[from], &keys[from + 1], (time - keys[from].time) / (keys[from + 1].time - keys[from].time)};
+    };
     std::size_t kept = 0;
     for (const float time : times) {
-        const engine::MotionCurve::Segment searched = curve.Find(time);
+        const engine::MotionCurve::Segment searched = search(time);
         const engine::MotionCurve::Segment hinted = curve.Find(time, kept);
         EXPECT_EQ(hinted.from, searched.from) << "at " << time;
         EXPECT_EQ(hinted.to, searched.to) << "at " << time;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -192,5 +194,108 @@ TEST_F(LifecycleTest, ADisabledComponentSkipsItsUpdatesButKeepsItsState) {
     engine.RunFrames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"a.OnDisable", "a.OnEnable", "a.Update", "a.LateUpdate"}));
 }
+
+// Runs a change to the scene from inside its own Update.
+class Switcher : public engine::Component {
+public:
+    explicit Switcher(std::function<void()>& change)
+        : _change(change) {}
+
+    void Update() override {
+        if (_change) {
+            _change();
+            _change = nullptr;
+        }
+    }
+
+private:
+    std::function<void()>& _change;
+};
+
+struct MidFrameChange {
+    const char* name;
+    bool lateStartsHidden;
+    bool lateNeverStarted;
+    std::function<void(engine::GameObject& early, engine::GameObject& switcher, engine::GameObject& late)>
+        change;
+    std::vector<std::string> updates; // of the frame that makes the change
+};
+
+class MidFrameChangeTest : public ::testing::TestWithParam<MidFrameChange> {};
+
+// Objects in creation order: early, switch, late. The switch's Update changes which are active.
+TEST_P(MidFrameChangeTest, LaterComponentsSeeTheChangeInTheSameFrame) {
+    const MidFrameChange& param = GetParam();
+    std::vector<std::string> calls;
+    EngineFixture engine;
+    std::function<void()> change;
+    engine::GameObject* early = nullptr;
+    engine::GameObject* switcher = nullptr;
+    engine::GameObject* late = nullptr;
+    engine.Load("one", [&](engine::SceneManager& scenes) {
+        early = &scenes.CreateObject("early");
+        early->AddComponent<Recorder>(calls, "early");
+        switcher = &scenes.CreateObject("switch");
+        switcher->AddComponent<Switcher>(change);
+        late = &scenes.CreateObject("late");
+        late->AddComponent<Recorder>(calls, "late");
+        late->SetActive(!param.lateNeverStarted);
+    });
+    engine.RunFrames(1);
+    late->SetActive(!param.lateStartsHidden);
+    engine.RunFrames(1);
+    calls.clear();
+    change = [&] { param.change(*early, *switcher, *late); };
+    engine.RunFrames(1);
+    std::erase_if(calls, [](const std::string& call) { return !call.ends_with(".Update"); });
+    EXPECT_EQ(calls, param.updates);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lifecycle, MidFrameChangeTest,
+    ::testing::Values(MidFrameChange{"HidingALaterOneSkipsIt",
+                                     false,
+                                     false,
+                                     [](engine::GameObject&, engine::GameObject&, engine::GameObject& late) {
+                                         late.SetActive(false);
+                                     },
+                                     {"early.Update"}},
+                      MidFrameChange{"ShowingALaterStartedOneRunsIt",
+                                     true,
+                                     false,
+                                     [](engine::GameObject&, engine::GameObject&, engine::GameObject& late) {
+                                         late.SetActive(true);
+                                     },
+                                     {"early.Update", "late.Update"}},
+                      MidFrameChange{"ShowingALaterNewOneStartsItNextFrame",
+                                     true,
+                                     true,
+                                     [](engine::GameObject&, engine::GameObject&, engine::GameObject& late) {
+                                         late.SetActive(true);
+                                     },
+                                     {"early.Update"}},
+                      MidFrameChange{"HidingAndShowingALaterOneRunsItOnce",
+                                     false,
+                                     false,
+                                     [](engine::GameObject&, engine::GameObject&, engine::GameObject& late) {
+                                         late.SetActive(false);
+                                         late.SetActive(true);
+                                     },
+                                     {"early.Update", "late.Update"}},
+                      MidFrameChange{"HidingAndShowingAnEarlierOneRunsItOnce",
+                                     false,
+                                     false,
+                                     [](engine::GameObject& early, engine::GameObject&, engine::GameObject&) {
+                                         early.SetActive(false);
+                                         early.SetActive(true);
+                                     },
+                                     {"early.Update", "late.Update"}},
+                      MidFrameChange{"HidingItselfLeavesTheRest",
+                                     false,
+                                     false,
+                                     [](engine::GameObject&, engine::GameObject& switcher,
+                                        engine::GameObject&) { switcher.SetActive(false); },
+                                     {"early.Update", "late.Update"}}),
+    [](const ::testing::TestParamInfo<MidFrameChange>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -129,6 +129,26 @@ TEST_F(TimersTest, EndOfFrameRoutinesResumeAfterLateUpdateInTheSameFrame) {
     EXPECT_EQ(events, (std::vector<std::string>{"late", "end"}));
 }
 
+engine::Routine FrameEnds(std::vector<std::string>& events, const engine::Time& time) {
+    for (int i = 0; i < 3; ++i) {
+        co_await engine::EndOfFrame{};
+        events.push_back("end@" + std::to_string(time.FrameCount()));
+    }
+    co_await engine::WaitFrames{2};
+    events.push_back("frames@" + std::to_string(time.FrameCount()));
+    co_await engine::EndOfFrame{};
+    events.push_back("later end@" + std::to_string(time.FrameCount()));
+}
+
+// A wait for the frame's end begun at its end reaches the next frame's; one begun while the
+// frame's routines run reaches this frame's.
+TEST_F(TimersTest, EachFramesEndReachesTheRoutinesThatWaitForIt) {
+    engine.RunFrames(1);
+    host->StartRoutine(FrameEnds(events, engine.App().GetTime()));
+    engine.RunFrames(8);
+    EXPECT_EQ(events, (std::vector<std::string>{"end@2", "end@3", "end@4", "frames@6", "later end@6"}));
+}
+
 engine::Routine Inner(std::vector<std::string>& events) {
     events.push_back("inner start");
     co_await engine::WaitFrames{2};

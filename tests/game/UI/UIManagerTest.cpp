@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "game/Characters/PombleWibbet.h"
 #include "game/Misc/AppManager.h"
 #include "game/Misc/LevelManager.h"
@@ -278,6 +280,12 @@ TEST(UIManager, CountersFollowTheStoreUntilALevelUpHoldsThemBack) {
     game.RunFrames(1);
     EXPECT_EQ(game.Command("text candyLabel"), "42\n");
     EXPECT_EQ(game.Command("text iceCreamLabel"), "100\n");
+    // A label written over by something else shows the balance again on the next frame.
+    engine::GameObject* label = game.App().GetSceneManager().FindByName("candyLabel");
+    ASSERT_NE(label, nullptr);
+    label->GetComponent<engine::Text>()->SetText("?");
+    game.RunFrames(1);
+    EXPECT_EQ(game.Command("text candyLabel"), "42\n");
 }
 
 // A level reached in a minigame is shown when the home comes back: its counters start from the
