@@ -149,6 +149,30 @@ std::optional<ScreenQuad> AsScreenQuad(const SDL_Vertex* corners[6]) {
     return quad;
 }
 
+// SDL's software renderer truncates a rectangle's position and its size apart, so neighbours
+// with fractional edges (the slices of a nine-sliced image) lost the pixel between them, and other
+// renderers blend a half-covered pixel from both. Edges go to whole pixels of the target at the
+// render scale, a shared edge to the same pixel; the sixty-fourth of a pixel keeps float rounding
+// from truncating one away.
+SDL_FRect SnapToPixels(const SDL_FRect& rect, float scaleX, float scaleY) {
+    constexpr float Margin = 1.0f / 64.0f;
+    const float left = std::round(rect.x * scaleX);
+    const float right = std::round((rect.x + rect.w) * scaleX);
+    const float top = std::round(rect.y * scaleY);
+    const float bottom = std::round((rect.y + rect.h) * scaleY);
+    return {(left + Margin) / scaleX, (top + Margin) / scaleY, (right - left + Margin) / scaleX,
+            (bottom - top + Margin) / scaleY};
+}
+
+// The texels of a part of the texture given in texture coordinates; neighbouring parts share
+// their edge texel column or row.
+SDL_Rect TexelsOf(const SDL_FRect& part, int width, int height) {
+    const auto texel = [](float at, int size) { return static_cast<int>(std::lround(at * size)); };
+    const int left = texel(part.x, width);
+    const int top = texel(part.y, height);
+    return {left, top, texel(part.x + part.w, width) - left, texel(part.y + part.h, height) - top};
+}
+
 SDL_Rect ToSdlRect(const Rect& rect) {
     const int left = static_cast<int>(std::floor(rect.x));
     const int top = static_cast<int>(std::floor(Screen::Height - rect.y - rect.height));
@@ -569,21 +593,24 @@ bool SdlRenderer::DrawAsQuads(const Picture& picture, SDL_Texture* texture, bool
     int width = 0;
     int height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
     for (const ScreenQuad& quad : std::span(quads.data(), count)) {
+        const SDL_Rect source = TexelsOf(quad.source, width, height);
+        const SDL_FRect destination = SnapToPixels(quad.destination, scaleX, scaleY);
+        const int drawnWidth = static_cast<int>(destination.w);
+        const int drawnHeight = static_cast<int>(destination.h);
+        // A part thinner than half a pixel covers none.
+        if (source.w <= 0 || source.h <= 0 || destination.w * scaleX < 1.0f ||
+            destination.h * scaleY < 1.0f) {
+            continue;
+        }
         SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
         SDL_SetTextureAlphaMod(texture, quad.color.a);
         SDL_SetTextureBlendMode(texture,
                                 opaque && quad.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        const SDL_Rect source{static_cast<int>(std::lround(quad.source.x * width)),
-                              static_cast<int>(std::lround(quad.source.y * height)),
-                              static_cast<int>(std::lround(quad.source.w * width)),
-                              static_cast<int>(std::lround(quad.source.h * height))};
-        if (source.w <= 0 || source.h <= 0) {
-            continue;
-        }
         const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
-        const int drawnWidth = static_cast<int>(std::lround(quad.destination.w));
-        const int drawnHeight = static_cast<int>(std::lround(quad.destination.h));
         const bool scaled = drawnWidth != source.w || drawnHeight != source.h;
         if (_software && !_retained && flip == 0 && scaled &&
             drawnWidth * drawnHeight <= MaxScaledCopyPixels) {
@@ -594,16 +621,14 @@ bool SdlRenderer::DrawAsQuads(const Picture& picture, SDL_Texture* texture, bool
                 SDL_SetTextureAlphaMod(copy, quad.color.a);
                 SDL_SetTextureBlendMode(copy, opaque && quad.color.a == 255 ? SDL_BLENDMODE_NONE
                                                                             : SDL_BLENDMODE_BLEND);
-                const SDL_FRect at{std::round(quad.destination.x), std::round(quad.destination.y),
-                                   static_cast<float>(drawnWidth), static_cast<float>(drawnHeight)};
-                SDL_RenderCopyF(_renderer, copy, nullptr, &at);
+                SDL_RenderCopyF(_renderer, copy, nullptr, &destination);
                 continue;
             }
         }
         if (flip == 0) {
-            SDL_RenderCopyF(_renderer, texture, &source, &quad.destination);
+            SDL_RenderCopyF(_renderer, texture, &source, &destination);
         } else {
-            SDL_RenderCopyExF(_renderer, texture, &source, &quad.destination, 0.0, nullptr,
+            SDL_RenderCopyExF(_renderer, texture, &source, &destination, 0.0, nullptr,
                               static_cast<SDL_RendererFlip>(flip));
         }
     }

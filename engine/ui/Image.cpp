@@ -57,9 +57,6 @@ void Image::Paint(UiPainter& painter, const glm::mat4& toScreen) {
     if (drawColor.a <= 0.0f) {
         return;
     }
-    if (drawColor.a <= 0.0f) {
-        return;
-    }
     if (preserveAspect && resolved != nullptr) {
         rect =
             FitAspect(rect, static_cast<float>(resolved->Width()) / static_cast<float>(resolved->Height()));

@@ -126,7 +126,7 @@ void BindScreen(engine::SceneManager& scenes, SquishAPombleGameController& contr
     }
     controller.remainingText = binding->Get<engine::Text>("remainingText");
     controller.levelText = binding->Get<engine::Text>("levelText");
-    controller.instText = binding->Get<engine::Text>("instText");
+    controller.instText = binding->Find("instText");
     controller.timeLeftText = binding->Get<engine::Text>("timeLeftText");
     controller.finalScoreText = binding->Get<engine::Text>("finalScoreText");
 }

@@ -1,11 +1,13 @@
 #include "game/UI/TutorialManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Characters/PombleWibbet.h"
 #include "game/Food/FoodUIManager.h"
@@ -15,6 +17,7 @@
 #include "game/Misc/LootBox.h"
 #include "game/Misc/UISoundsPlayer.h"
 #include "game/UI/LevelUIManager.h"
+#include "game/UI/TutorialPointer.h"
 #include "game/UI/UIManager.h"
 #include "game/Utils/Constants.h"
 
@@ -472,7 +475,9 @@ void TutorialManager::DisablePointer(int pointerID) {
     }
 }
 
-// A pointer stands over its control's top edge, wherever the layout put the control.
+// A pointer stands above its control, wherever the layout put the control: at the low end of
+// its bob the fingertip (the bottom of the hand) touches the control's top edge, so the hand
+// never covers the control's caption.
 void TutorialManager::PlacePointer(int pointerID) {
     const auto index = static_cast<std::size_t>(pointerID);
     engine::GameObject* pointer = tutorialPointers[index];
@@ -480,15 +485,24 @@ void TutorialManager::PlacePointer(int pointerID) {
     engine::Transform* anchor = pointer != nullptr ? pointer->GetTransform().GetParent() : nullptr;
     auto* anchorRect =
         anchor != nullptr ? anchor->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
-    if (target == nullptr || anchorRect == nullptr || anchorRect->GetParentRect() == nullptr) {
+    const auto* handRect = pointer != nullptr ? pointer->GetComponent<engine::RectTransform>() : nullptr;
+    if (target == nullptr || anchorRect == nullptr || handRect == nullptr ||
+        anchorRect->GetParentRect() == nullptr) {
         return;
     }
+    // Layouts otherwise settle only as they are drawn, after this.
+    engine::LayoutGroup::RefreshAll();
     const engine::Rect bounds = target->GetScreenRect();
-    const glm::vec2 point{bounds.Center().x, bounds.Max().y};
+    const glm::vec2 edge{bounds.Center().x, bounds.Max().y};
+    const engine::Rect hand = handRect->GetScreenRect();
+    const glm::vec2 fingertip{hand.Center().x, hand.y};
+    // The hand is where it is in its bob now; it is placed as at the bob's lowest point.
+    const auto* bob = pointer->GetComponent<TutorialPointer>();
+    const float lowestBob = bob != nullptr ? std::min(bob->pos1.y, bob->pos2.y) : 0.0f;
+    const float aboveLowest = pointer->GetTransform().GetLocalPosition().y - lowestBob;
     const engine::RectTransform& parent = *anchorRect->GetParentRect();
-    const glm::vec2 from = anchorRect->GetScreenRect().Center();
-    anchorRect->SetAnchoredPosition(anchorRect->GetAnchoredPosition() + parent.ScreenToLocalPoint(point) -
-                                    parent.ScreenToLocalPoint(from));
+    anchorRect->SetAnchoredPosition(anchorRect->GetAnchoredPosition() + parent.ScreenToLocalPoint(edge) -
+                                    parent.ScreenToLocalPoint(fingertip) + glm::vec2(0.0f, aboveLowest));
 }
 
 } // namespace game

@@ -25,10 +25,14 @@ constexpr float BackPetScale = 0.16447368f;
 constexpr float MiddlePetScale = 0.19736843f;
 constexpr int FindAttempts = 1000;
 
-void SetShown(engine::Text* label, bool shown) {
-    if (label != nullptr) {
-        label->GetGameObject().SetActive(shown);
+void SetShown(engine::GameObject* object, bool shown) {
+    if (object != nullptr) {
+        object->SetActive(shown);
     }
+}
+
+void SetShown(engine::Text* label, bool shown) {
+    SetShown(label != nullptr ? &label->GetGameObject() : nullptr, shown);
 }
 
 void SetLabel(engine::Text* label, const std::string& text) {

@@ -57,7 +57,8 @@ public:
 
     engine::Handle<engine::Text> remainingText;
     engine::Handle<engine::Text> levelText;
-    engine::Handle<engine::Text> instText;
+    // The instruction's panel, with its caption.
+    engine::Handle<engine::GameObject> instText;
     engine::Handle<engine::Text> timeLeftText;
     engine::Handle<engine::Text> finalScoreText;
     engine::Handle<engine::Transform> pomblesPool;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/render/Picture.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Vertex.h"
+#include "engine/ui/ImageGeometry.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -269,5 +271,72 @@ TEST_F(RedrawingChanges, PicturesShownAtHalfTheirSizeAreUploadedAtHalfSize) {
         EXPECT_EQ(changes->GetTextureSize(*art), c.texture) << c.what;
     }
 }
+
+struct SlicedCase {
+    engine::SdlRenderer::Redraw redraw;
+    float scale;  // of the image's own space on the screen, as a layout scales it
+    glm::vec2 at; // where its corner lands, off the pixel grid
+};
+
+class SlicedImage : public ::testing::TestWithParam<SlicedCase> {};
+
+// A tinted, translucent nine-sliced image at a scale that puts its slices' edges between pixels
+// covers every pixel inside it exactly once: a pixel left out showed the light background through
+// as a thin line, one drawn twice a darker one.
+TEST_P(SlicedImage, ItsSlicesMeetWithoutAGapOrAnOverlap) {
+    const SlicedCase c = GetParam();
+    std::unique_ptr<engine::Picture> white = engine::Picture::Create(60, 60);
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            white->SetPixel(x, y, 0xFFFFFFFFu);
+        }
+    }
+    const engine::Color tint{0.2f, 0.6f, 0.55f, 0.8f};
+    std::vector<engine::Vertex> vertices;
+    std::vector<int> indices;
+    engine::ImageGeometry::Sliced({0.0f, 0.0f, 100.0f, 74.0f}, {60.0f, 60.0f}, glm::vec4(20.0f), tint,
+                                  vertices, indices);
+    for (engine::Vertex& vertex : vertices) {
+        vertex.position = c.at + vertex.position * c.scale;
+    }
+    std::string error;
+    const std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::Offscreen(error, c.redraw);
+    ASSERT_NE(renderer, nullptr) << error;
+    // Twice, so that a renderer that keeps scaled copies of steady pictures draws from them too.
+    for (int frame = 0; frame < 2; ++frame) {
+        renderer->Begin();
+        renderer->FillRect({0.0f, 0.0f, 1080.0f, 1920.0f}, engine::Color::White());
+        renderer->DrawTriangles(white.get(), vertices, indices);
+        renderer->End();
+    }
+    const testing_support::TempDir folder;
+    const std::filesystem::path file = folder.Path() / "frame.png";
+    ASSERT_TRUE(renderer->SaveFrame(file, error)) << error;
+    const std::unique_ptr<engine::Picture> shown = engine::Picture::Load(file);
+    ASSERT_NE(shown, nullptr);
+    const int left = static_cast<int>(std::ceil(c.at.x)) + 1;
+    const int right = static_cast<int>(std::floor(c.at.x + 100.0f * c.scale)) - 1;
+    const int top = 1920 - static_cast<int>(std::floor(c.at.y + 74.0f * c.scale)) + 1;
+    const int bottom = 1920 - static_cast<int>(std::ceil(c.at.y)) - 1;
+    const std::uint32_t inside = shown->PixelAt((left + right) / 2, (top + bottom) / 2);
+    int odd = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (shown->PixelAt(x, y) != inside && ++odd <= 5) {
+                ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex << shown->PixelAt(x, y)
+                              << ", the rest " << inside;
+            }
+        }
+    }
+    EXPECT_EQ(odd, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScalesAndRenderers, SlicedImage,
+    ::testing::Values(SlicedCase{engine::SdlRenderer::Redraw::Everything, 1.12f, {64.0f, 1392.0f}},
+                      SlicedCase{engine::SdlRenderer::Redraw::Changes, 1.12f, {64.0f, 1392.0f}},
+                      SlicedCase{engine::SdlRenderer::Redraw::Everything, 0.73f, {300.4f, 700.6f}},
+                      SlicedCase{engine::SdlRenderer::Redraw::Changes, 1.5f, {500.3f, 200.7f}},
+                      SlicedCase{engine::SdlRenderer::Redraw::Everything, 2.37f, {120.55f, 900.45f}}));
 
 } // namespace

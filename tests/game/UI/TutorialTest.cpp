@@ -34,11 +34,18 @@ public:
         return *game::AppManager::instance->GetUIManager()->GetTutorialManager();
     }
 
-    Point CentreOf(const std::string& name) {
-        std::istringstream rect(game.Command("rect " + name));
+    struct Box {
         float x = 0, y = 0, w = 0, h = 0;
-        rect >> x >> y >> w >> h;
-        return {x + w / 2, y + h / 2};
+    };
+    Box RectOf(const std::string& name) {
+        std::istringstream rect(game.Command("rect " + name));
+        Box box;
+        rect >> box.x >> box.y >> box.w >> box.h;
+        return box;
+    }
+    Point CentreOf(const std::string& name) {
+        const Box box = RectOf(name);
+        return {box.x + box.w / 2, box.y + box.h / 2};
     }
     void At(const char* command, Point point) {
         game.Command(std::string(command) + " " + std::to_string(point.x) + " " + std::to_string(point.y));
@@ -79,6 +86,7 @@ struct StepCase {
     int step;
     double settle;       // seconds after the step is set up before it is looked at
     const char* pointer; // the pointer shown, "" for none
+    const char* marks;   // the control it points at, "" for none
     const char* bubble;  // the text id of the bubble shown, "" for none
     std::function<void(Tutorial&)> advance;
 };
@@ -87,36 +95,40 @@ TEST_F(Tutorial, EveryStepShowsItsPointerAndBubbleAndMovesOnByTheAction) {
     ASSERT_EQ(Step(), 6) << "after the questions, the box's step moves itself on and waits for the box";
     OpenTheBox();
     const std::vector<StepCase> steps{
-        {6, 0.0, "tutorialPointer2", "hungry-go-kitchen",
+        {6, 0.0, "tutorialPointer2", "hungerMeter", "hungry-go-kitchen",
          [](Tutorial& t) { t.game.Command("click hungerMeter"); }},
-        {7, 0.0, "tutorialPointer4", "no-more-food",
+        {7, 0.0, "tutorialPointer4", "foodShopButton", "no-more-food",
          [](Tutorial& t) { t.game.Command("click foodShopButton"); }},
-        {8, 0.0, "tutorialPointer5", "", [](Tutorial& t) { t.game.Command("click FoodItem0"); }},
-        {9, 0.0, "tutorialPointer6", "",
+        {8, 0.0, "tutorialPointer5", "FoodItem0", "", [](Tutorial& t) { t.game.Command("click FoodItem0"); }},
+        {9, 0.0, "tutorialPointer6", "foodShopScreen/exitButton", "",
          [](Tutorial& t) { t.game.Command("click foodShopScreen/exitButton"); }},
-        {10, 0.0, "", "drag-food-mouth", [](Tutorial& t) { t.FeedFromThePlate(); }},
-        {11, 0.0, "tutorialPointer0", "want-to-play",
+        {10, 0.0, "", "", "drag-food-mouth", [](Tutorial& t) { t.FeedFromThePlate(); }},
+        {11, 0.0, "tutorialPointer0", "happyMeter", "want-to-play",
          [](Tutorial& t) { t.game.Command("click happyMeter"); }},
-        {12, 0.0, "tutorialPointer14", "squish-me", [](Tutorial& t) { t.SquishThePet(); }},
-        {13, 0.0, "tutorialPointer14", "keep-squishing", [](Tutorial& t) { t.SquishThePet(); }},
-        {14, 0.0, "tutorialPointer14", "love-being-squished", [](Tutorial& t) { t.SquishThePet(); }},
-        {15, 0.0, "tutorialPointer3", "come-see-bedroom",
+        {12, 0.0, "tutorialPointer14", "", "squish-me", [](Tutorial& t) { t.SquishThePet(); }},
+        {13, 0.0, "tutorialPointer14", "", "keep-squishing", [](Tutorial& t) { t.SquishThePet(); }},
+        {14, 0.0, "tutorialPointer14", "", "love-being-squished", [](Tutorial& t) { t.SquishThePet(); }},
+        {15, 0.0, "tutorialPointer3", "sleepMeter", "come-see-bedroom",
          [](Tutorial& t) { t.game.Command("click sleepMeter"); }},
-        {16, 0.0, "tutorialPointer7", "turn-off-light",
+        {16, 0.0, "tutorialPointer7", "lampButton", "turn-off-light",
          [](Tutorial& t) { t.game.Command("click lampButton"); }},
-        {17, 0.0, "tutorialPointer8", "", [](Tutorial& t) { t.game.Command("click sleepCandyButton"); }},
-        {18, 0.0, "tutorialPointer9", "", [](Tutorial& t) { t.game.Command("click payForSleepPopUpYes"); }},
+        {17, 0.0, "tutorialPointer8", "sleepCandyButton", "",
+         [](Tutorial& t) { t.game.Command("click sleepCandyButton"); }},
+        {18, 0.0, "tutorialPointer9", "payForSleepPopUpYes", "",
+         [](Tutorial& t) { t.game.Command("click payForSleepPopUpYes"); }},
         // The level's reward plays first, then its popup opens.
-        {20, 8.0, "tutorialPointer10", "", [](Tutorial& t) { t.game.Command("click newLevelPopUpClose"); }},
-        {21, 0.0, "tutorialPointer7", "", [](Tutorial& t) { t.game.Command("click lampButton"); }},
-        {22, 0.0, "tutorialPointer1", "introduce-to-bestie",
+        {20, 8.0, "tutorialPointer10", "newLevelPopUpClose", "",
+         [](Tutorial& t) { t.game.Command("click newLevelPopUpClose"); }},
+        {21, 0.0, "tutorialPointer7", "lampButton", "",
+         [](Tutorial& t) { t.game.Command("click lampButton"); }},
+        {22, 0.0, "tutorialPointer1", "bestieMeter", "introduce-to-bestie",
          [](Tutorial& t) { t.game.Command("click bestieMeter"); }},
-        {23, 0.0, "tutorialPointer11", "meet-zippy",
+        {23, 0.0, "tutorialPointer11", "discoButton", "meet-zippy",
          [](Tutorial& t) { t.game.Command("click discoButton"); }},
-        {24, 0.0, "", "", [](Tutorial& t) { t.game.Wait(20); }},
-        {25, 0.0, "tutorialPointer0", "lets-play-game",
+        {24, 0.0, "", "", "", [](Tutorial& t) { t.game.Wait(20); }},
+        {25, 0.0, "tutorialPointer0", "happyMeter", "lets-play-game",
          [](Tutorial& t) { t.game.Command("click happyMeter"); }},
-        {26, 0.0, "tutorialPointer12", "you-play-minigames",
+        {26, 0.0, "tutorialPointer12", "playMinigameButton", "you-play-minigames",
          [](Tutorial& t) { t.game.Command("click playMinigameButton"); }},
     };
     for (const StepCase& c : steps) {
@@ -126,6 +138,16 @@ TEST_F(Tutorial, EveryStepShowsItsPointerAndBubbleAndMovesOnByTheAction) {
             const std::string name = "tutorialPointer" + std::to_string(pointer);
             EXPECT_EQ(game.Command("active " + name), name == c.pointer ? "true\n" : "false\n")
                 << "step " << c.step << ", " << name;
+        }
+        if (*c.marks != '\0') {
+            // The fingertip, at the bottom of the hand, touches the control's top edge at the low
+            // end of the hand's bob and never comes down over the control's caption.
+            constexpr float BobHeight = 40.0f;
+            const Box hand = RectOf(c.pointer);
+            const Box control = RectOf(c.marks);
+            EXPECT_NEAR(hand.x + hand.w / 2, control.x + control.w / 2, 1.0f) << "step " << c.step;
+            EXPECT_GE(hand.y, control.y + control.h - 0.5f) << "step " << c.step;
+            EXPECT_LE(hand.y, control.y + control.h + BobHeight + 0.5f) << "step " << c.step;
         }
         EXPECT_EQ(game.Command("buttons").find("SettingsButton"), std::string::npos)
             << "step " << c.step << ": closing the settings would move the tutorial on";
