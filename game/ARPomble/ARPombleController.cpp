@@ -1,6 +1,5 @@
 #include "game/ARPomble/ARPombleController.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/app/Application.h"
@@ -11,6 +10,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/store/Store.h"
+#include "game/ARPomble/ARFoundPlanes.h"
 #include "game/ARPomble/ARPositionText.h"
 #include "game/Characters/PombleState.h"
 #include "game/Characters/PombleWibbet.h"
@@ -124,15 +124,8 @@ void ARPombleController::InitGame() {
     SetPombleVisible(true);
     SetActive(setupPanel, false);
     SetActive(gamePanel, true);
-    CollectAndHidePlanes();
+    ARFoundPlanes::CollectAndHide(App().GetSceneManager(), generatedPlanes);
     inGame = true;
-}
-
-void ARPombleController::CollectAndHidePlanes() {
-    for (engine::GameObject* plane : App().GetSceneManager().FindAllWithTag(PlaneTag)) {
-        generatedPlanes.emplace_back(plane);
-        plane->SetActive(false);
-    }
 }
 
 void ARPombleController::ResetToSetupMenu() {
@@ -140,42 +133,21 @@ void ARPombleController::ResetToSetupMenu() {
     inSetup = true;
     SetActive(generatePlanes, true);
     SetPombleVisible(false);
-    for (const engine::Handle<engine::GameObject>& plane : generatedPlanes) {
-        SetActive(plane, true);
-    }
-    generatedPlanes.clear();
+    ARFoundPlanes::ShowAgain(generatedPlanes);
     SetActive(setupPanel, true);
     SetActive(gamePanel, false);
 }
 
 void ARPombleController::ReturnToMainMenuFromSetup() {
     SetActive(generatePlanes, false);
-    CollectAndHidePlanes();
-    DestroyPlanes();
+    ARFoundPlanes::CollectAndHide(App().GetSceneManager(), generatedPlanes);
+    ARFoundPlanes::DestroyAll(App().GetSceneManager(), generatedPlanes);
     App().GetSceneManager().LoadScene(SceneNames::Master);
 }
 
 void ARPombleController::ReturnToMainMenuFromGame() {
-    DestroyPlanes();
+    ARFoundPlanes::DestroyAll(App().GetSceneManager(), generatedPlanes);
     App().GetSceneManager().LoadScene(SceneNames::Master);
-}
-
-// The hidden planes are ours to remove too: a search by tag sees only the shown ones.
-void ARPombleController::DestroyPlanes() {
-    engine::SceneManager& scenes = App().GetSceneManager();
-    std::vector<engine::Handle<engine::GameObject>> planes = generatedPlanes;
-    for (engine::GameObject* shown : scenes.FindAllWithTag(PlaneTag)) {
-        if (std::find(planes.begin(), planes.end(), engine::Handle<engine::GameObject>(shown)) ==
-            planes.end()) {
-            planes.emplace_back(shown);
-        }
-    }
-    for (auto plane = planes.rbegin(); plane != planes.rend(); ++plane) {
-        if (engine::GameObject* object = plane->Get()) {
-            scenes.Destroy(*object);
-        }
-    }
-    generatedPlanes.clear();
 }
 
 void ARPombleController::Dance() {

@@ -57,8 +57,6 @@ private:
     void EnterSetup();
     void CreatePomble();
     void SearchForSurface();
-    void CollectAndHidePlanes();
-    void DestroyPlanes();
     void SetPombleVisible(bool visible) const;
 };
 

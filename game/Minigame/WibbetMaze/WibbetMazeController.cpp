@@ -1,6 +1,5 @@
 #include "game/Minigame/WibbetMaze/WibbetMazeController.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -15,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ARPomble/ARFoundPlanes.h"
 #include "game/ARPomble/ARPositionText.h"
 #include "game/Minigame/WibbetMaze/WibbetMazePlayer.h"
 #include "game/Minigame/WibbetMaze/WibbetMazeSounds.h"
@@ -23,7 +23,6 @@
 namespace game {
 namespace {
 
-constexpr const char* PlaneTag = "ARPlane";
 const glm::vec2 ViewCentre{0.5f, 0.5f};
 
 void SetActive(engine::GameObject* object, bool active) {
@@ -129,19 +128,12 @@ void WibbetMazeController::InitGame() {
     SetActive(setupPanel, false);
     SetActive(gamePanel, true);
     ShowTopBar(true);
-    CollectAndHidePlanes();
+    ARFoundPlanes::CollectAndHide(App().GetSceneManager(), generatedPlanes);
     SetShown(tapToStartText.Get(), true);
     SetScore(0);
     timeLeft = RunSeconds;
     skippedFrame = false;
     initGame = true;
-}
-
-void WibbetMazeController::CollectAndHidePlanes() {
-    for (engine::GameObject* plane : App().GetSceneManager().FindAllWithTag(PlaneTag)) {
-        generatedPlanes.emplace_back(plane);
-        plane->SetActive(false);
-    }
 }
 
 // The press that placed the maze may still be seen in the frame after: that frame waits.
@@ -245,10 +237,7 @@ void WibbetMazeController::ResetToSetupMenu() {
     inSetup = true;
     SetActive(generatePlanes, true);
     SetActive(maze, false);
-    for (const engine::Handle<engine::GameObject>& plane : generatedPlanes) {
-        SetActive(plane.Get(), true);
-    }
-    generatedPlanes.clear();
+    ARFoundPlanes::ShowAgain(generatedPlanes);
     DestroyRun();
     SetActive(setupPanel, true);
     SetActive(gamePanel, false);
@@ -256,22 +245,9 @@ void WibbetMazeController::ResetToSetupMenu() {
     ShowTopBar(false);
 }
 
-// The hidden planes go too: a search by tag sees only the shown ones.
 void WibbetMazeController::ReturnToMainMenu() {
     engine::SceneManager& scenes = App().GetSceneManager();
-    std::vector<engine::Handle<engine::GameObject>> planes = generatedPlanes;
-    for (engine::GameObject* shown : scenes.FindAllWithTag(PlaneTag)) {
-        if (std::find(planes.begin(), planes.end(), engine::Handle<engine::GameObject>(shown)) ==
-            planes.end()) {
-            planes.emplace_back(shown);
-        }
-    }
-    for (const engine::Handle<engine::GameObject>& plane : planes) {
-        if (engine::GameObject* object = plane.Get()) {
-            scenes.Destroy(*object);
-        }
-    }
-    generatedPlanes.clear();
+    ARFoundPlanes::DestroyAll(scenes, generatedPlanes);
     scenes.LoadScene(SceneNames::Master);
 }
 

@@ -83,7 +83,6 @@ private:
     void AimWalker();
     void WriteLabels();
     void DestroyRun();
-    void CollectAndHidePlanes();
     void ShowTopBar(bool shown);
     bool IsCompleteScreenShown() const;
 };
