@@ -5,14 +5,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/platform/CameraFeedBackground.h"
-#include "engine/platform/FloorPlaneDetection.h"
-#include "engine/platform/LookAround.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/ScreenBinding.h"
 #include "engine/ui/Text.h"
-#include "game/ARPomble/ARCameraFeed.h"
 #include "game/ARPomble/ARPombleController.h"
 #include "game/ARPomble/ARPombleFood.h"
 #include "game/ARPomble/ARPombleFoodController.h"
@@ -20,6 +16,7 @@
 #include "game/ARPomble/ARPombleTargetsController.h"
 #include "game/ARPomble/ARPombleTrampolineController.h"
 #include "game/Scenes/ARPombleTemplates.h"
+#include "game/Scenes/ARViewKit.h"
 #include "game/Scenes/ApplicationObject.h"
 #include "game/Scenes/ScreenFiles.h"
 #include "game/Social/SSPreviewAndSave.h"
@@ -32,31 +29,12 @@ namespace {
 
 // Until the root stands on a plane it waits far under the floor, out of every ray's reach.
 constexpr glm::vec3 RootBeforeAnyPlane{0.0f, -100.0f, 0.0f};
-// Planes the size of a rug, found within a few steps of the player.
-constexpr float PlaneSize = 1.5f;
-constexpr float PlaneReach = 6.0f;
 // The foods sit low in the view, a hand's breadth from the lens.
 constexpr glm::vec3 FoodHolderAt{0.0f, -0.075f, 0.2f};
 constexpr float FoodSize = 0.02f;
 constexpr float FoodSpacing = 0.03f;
 constexpr float FoodMass = 0.4f;
 constexpr int FoodOrder = 40;
-const engine::Color Backdrop = engine::Color::FromHex("#CFE3EE");
-
-engine::Camera& AddView(engine::SceneManager& scenes) {
-    engine::GameObject& object = scenes.CreateObject("ARCamera");
-    object.SetTag(engine::Camera::MainCameraTag);
-    object.GetTransform().SetPosition({0.0f, ARPombleScene::EyeHeight, 0.0f});
-    object.AddComponent<engine::LookAround>();
-    object.AddComponent<engine::CameraFeedBackground>();
-    object.AddComponent<ARCameraFeed>();
-    auto& camera = object.AddComponent<engine::Camera>();
-    camera.backgroundColor = Backdrop;
-    // The foods wait just in front of the lens.
-    camera.nearClipPlane = 0.01f;
-    return camera;
-}
-
 void AddFood(engine::SceneManager& scenes, engine::Transform& holder, const char* sprite, float x) {
     engine::GameObject& item = scenes.CreateObject(std::string("food_") + sprite, &holder);
     item.SetTag(ARPombleFood::Tag);
@@ -91,19 +69,6 @@ ARPombleController& AddRoot(engine::SceneManager& scenes) {
     root.GetTransform().SetLocalScale(glm::vec3(ARPombleScene::RootScale));
     root.AddComponent<SSPreviewAndSave>();
     return root.AddComponent<ARPombleController>();
-}
-
-engine::GameObject& AddPlaneGenerator(engine::SceneManager& scenes, engine::Camera& view,
-                                      ARPombleController& controller) {
-    engine::GameObject& object = scenes.CreateObject("generatePlanes");
-    auto& detection = object.AddComponent<engine::FloorPlaneDetection>();
-    detection.viewCamera = &view;
-    detection.anchor = &controller.GetTransform();
-    detection.reach = PlaneReach;
-    detection.planeSize = PlaneSize;
-    detection.restRadius = PlaneSize / 6.0f;
-    detection.planeSprite = "ar/plane";
-    return object;
 }
 
 void BindScreens(const engine::ScreenBinding& screen, ARPombleController& controller) {
@@ -200,9 +165,10 @@ void BindWarning(const engine::ScreenBinding& screen) {
 
 void ARPombleScene::Build(engine::SceneManager& scenes) {
     BuildApplicationObject(scenes);
-    engine::Camera& view = AddView(scenes);
+    // The foods wait just in front of the lens.
+    engine::Camera& view = ARViewKit::AddView(scenes, "ARCamera", 0.01f);
     ARPombleController& controller = AddRoot(scenes);
-    controller.generatePlanes = &AddPlaneGenerator(scenes, view, controller);
+    controller.generatePlanes = &ARViewKit::AddPlaneGenerator(scenes, view, &controller.GetTransform());
     engine::GameObject* canvas = ScreenFiles::Build(scenes, "ar.json", nullptr);
     if (canvas == nullptr) {
         return;

@@ -8,19 +8,16 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/platform/CameraFeedBackground.h"
-#include "engine/platform/FloorPlaneDetection.h"
-#include "engine/platform/LookAround.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/ScreenBinding.h"
 #include "engine/ui/Text.h"
-#include "game/ARPomble/ARCameraFeed.h"
 #include "game/Minigame/WibbetMaze/WibbetMazeController.h"
 #include "game/Minigame/WibbetMaze/WibbetMazeObjective.h"
 #include "game/Minigame/WibbetMaze/WibbetMazePlayer.h"
 #include "game/Minigame/WibbetMaze/WibbetMazeSounds.h"
 #include "game/Scenes/ARPombleScene.h"
+#include "game/Scenes/ARViewKit.h"
 #include "game/Scenes/MinigameSceneKit.h"
 #include "game/Scenes/ScreenFiles.h"
 #include "game/Scenes/WibbetMazeModel.h"
@@ -32,14 +29,11 @@ constexpr const char* ScreenFile = "wibbet_maze.json";
 constexpr const char* Art = "minigame/wibbet_maze/";
 // Until the maze stands on a plane it waits far under the floor, out of every ray's reach.
 constexpr glm::vec3 RootBeforeAnyPlane{0.0f, -100.0f, 0.0f};
-constexpr float PlaneSize = 1.5f;
-constexpr float PlaneReach = 6.0f;
 constexpr float WalkerPictureSize = 0.09f;
 constexpr float GoalRadius = 0.045f;
 constexpr float GoalPictureSize = 0.09f;
 constexpr float WaypointSize = 0.08f;
 constexpr int WaypointOrder = -30;
-const engine::Color Backdrop = engine::Color::FromHex("#CFE3EE");
 
 std::string Sprite(const char* name) {
     return std::string(Art) + name;
@@ -53,19 +47,6 @@ engine::SpriteRenderer& AddPicture(engine::GameObject& object, const char* sprit
     return picture;
 }
 
-engine::Camera& AddView(engine::SceneManager& scenes) {
-    engine::GameObject& object = scenes.CreateObject("WibbetMazeCamera");
-    object.SetTag(engine::Camera::MainCameraTag);
-    object.GetTransform().SetPosition({0.0f, ARPombleScene::EyeHeight, 0.0f});
-    object.AddComponent<engine::LookAround>();
-    object.AddComponent<engine::CameraFeedBackground>();
-    object.AddComponent<ARCameraFeed>();
-    auto& camera = object.AddComponent<engine::Camera>();
-    camera.backgroundColor = Backdrop;
-    camera.nearClipPlane = 0.05f;
-    return camera;
-}
-
 // The controller turns the root to the surface it stands on; planes lie in their x/y plane, so
 // the controller's object tips back to give the maze the surface's normal as its up.
 WibbetMazeController& AddRoot(engine::SceneManager& scenes) {
@@ -76,17 +57,6 @@ WibbetMazeController& AddRoot(engine::SceneManager& scenes) {
     WibbetMazeController& controller = object.AddComponent<WibbetMazeController>();
     controller.sounds = &object.AddComponent<WibbetMazeSounds>();
     return controller;
-}
-
-engine::GameObject& AddPlaneGenerator(engine::SceneManager& scenes, engine::Camera& view) {
-    engine::GameObject& object = scenes.CreateObject("generatePlanes");
-    auto& detection = object.AddComponent<engine::FloorPlaneDetection>();
-    detection.viewCamera = &view;
-    detection.reach = PlaneReach;
-    detection.planeSize = PlaneSize;
-    detection.restRadius = PlaneSize / 6.0f;
-    detection.planeSprite = "ar/plane";
-    return object;
 }
 
 void AddModel(engine::SceneManager& scenes, WibbetMazeController& controller) {
@@ -150,9 +120,9 @@ engine::GameObject& BuildGoal(engine::SceneManager& scenes, engine::Transform* p
 } // namespace
 
 void WibbetMazeScene::Build(engine::SceneManager& scenes) {
-    engine::Camera& view = AddView(scenes);
+    engine::Camera& view = ARViewKit::AddView(scenes, "WibbetMazeCamera", 0.05f);
     WibbetMazeController& controller = AddRoot(scenes);
-    controller.generatePlanes = &AddPlaneGenerator(scenes, view);
+    controller.generatePlanes = &ARViewKit::AddPlaneGenerator(scenes, view, nullptr);
     AddModel(scenes, controller);
     BindScreen(scenes, controller);
     MinigameSceneKit::Build(scenes, controller, [&controller] { controller.Restart(); });
