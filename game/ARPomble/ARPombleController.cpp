@@ -22,28 +22,19 @@
 #include "game/Scenes/SceneNames.h"
 #include "game/Social/SSPreviewAndSave.h"
 #include "game/Utils/Constants.h"
+#include "game/Utils/SetActiveIfAny.h"
 
 namespace game {
-namespace {
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
-
-} // namespace
-
 void ARPombleController::Start() {
     onScreenshotTakenMethod = [this] { OnScreenshotTaken(); };
     ssPreviewAndSave = GetGameObject().GetComponent<SSPreviewAndSave>();
     EnterSetup();
     CreatePomble();
-    SetActive(captureButton, true);
+    SetActiveIfAny(captureButton, true);
 }
 
 void ARPombleController::OnScreenshotButtonPressed() {
-    SetActive(gamePanel, false);
+    SetActiveIfAny(gamePanel, false);
     AppManager::instance->GetAnalyticsManager().ReportARModeStarted("screenshot_taken");
     if (ssPreviewAndSave != nullptr) {
         ssPreviewAndSave->TakeScreenshot(onScreenshotTakenMethod);
@@ -53,13 +44,13 @@ void ARPombleController::OnScreenshotButtonPressed() {
 }
 
 void ARPombleController::OnScreenshotTaken() {
-    SetActive(gamePanel, true);
+    SetActiveIfAny(gamePanel, true);
 }
 
 void ARPombleController::EnterSetup() {
     inSetup = true;
-    SetActive(setupPanel, true);
-    SetActive(bottomPanel, true);
+    SetActiveIfAny(setupPanel, true);
+    SetActiveIfAny(bottomPanel, true);
 }
 
 void ARPombleController::CreatePomble() {
@@ -112,18 +103,18 @@ void ARPombleController::SearchForSurface() {
         return;
     }
     SetPombleVisible(true);
-    SetActive(bottomPanel, false);
-    SetActive(placePanel, true);
+    SetActiveIfAny(bottomPanel, false);
+    SetActiveIfAny(placePanel, true);
     const glm::vec3 at = GetTransform().GetPosition();
     App().GetLog().Write(ARPositionText::Of(at));
 }
 
 void ARPombleController::InitGame() {
     inSetup = false;
-    SetActive(generatePlanes, false);
+    SetActiveIfAny(generatePlanes, false);
     SetPombleVisible(true);
-    SetActive(setupPanel, false);
-    SetActive(gamePanel, true);
+    SetActiveIfAny(setupPanel, false);
+    SetActiveIfAny(gamePanel, true);
     ARFoundPlanes::CollectAndHide(App().GetSceneManager(), generatedPlanes);
     inGame = true;
 }
@@ -131,15 +122,15 @@ void ARPombleController::InitGame() {
 void ARPombleController::ResetToSetupMenu() {
     inGame = false;
     inSetup = true;
-    SetActive(generatePlanes, true);
+    SetActiveIfAny(generatePlanes, true);
     SetPombleVisible(false);
     ARFoundPlanes::ShowAgain(generatedPlanes);
-    SetActive(setupPanel, true);
-    SetActive(gamePanel, false);
+    SetActiveIfAny(setupPanel, true);
+    SetActiveIfAny(gamePanel, false);
 }
 
 void ARPombleController::ReturnToMainMenuFromSetup() {
-    SetActive(generatePlanes, false);
+    SetActiveIfAny(generatePlanes, false);
     ARFoundPlanes::CollectAndHide(App().GetSceneManager(), generatedPlanes);
     ARFoundPlanes::DestroyAll(App().GetSceneManager(), generatedPlanes);
     App().GetSceneManager().LoadScene(SceneNames::Master);

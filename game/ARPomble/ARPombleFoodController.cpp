@@ -18,6 +18,7 @@
 #include "game/Misc/AnalyticsManager.h"
 #include "game/Misc/AppManager.h"
 #include "game/Misc/UISoundsPlayer.h"
+#include "game/Utils/SetActiveIfAny.h"
 
 namespace game {
 namespace {
@@ -28,20 +29,14 @@ constexpr float PickDistance = 1000.0f;
 constexpr float MouthRadius = 0.12f;
 constexpr float MouthShare = 0.4f;
 
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
-
 } // namespace
 
 void ARPombleFoodController::InitGame() {
     AppManager& hub = *AppManager::instance;
     hub.GetAnalyticsManager().ReportARModeStarted("feed_pomble");
-    SetActive(gamePanel, false);
-    SetActive(foodPanel, true);
-    SetActive(foodHolder, true);
+    SetActiveIfAny(gamePanel, false);
+    SetActiveIfAny(foodPanel, true);
+    SetActiveIfAny(foodHolder, true);
     FindPomble();
     ShowHelpTheFirstTime();
     isInit = true;
@@ -185,9 +180,9 @@ void ARPombleFoodController::PutBack() {
 }
 
 void ARPombleFoodController::DestroyGame() {
-    SetActive(gamePanel, true);
-    SetActive(foodPanel, false);
-    SetActive(foodHolder, false);
+    SetActiveIfAny(gamePanel, true);
+    SetActiveIfAny(foodPanel, false);
+    SetActiveIfAny(foodHolder, false);
     isInit = false;
 }
 

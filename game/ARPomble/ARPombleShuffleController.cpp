@@ -18,6 +18,7 @@
 #include "game/Misc/AnalyticsManager.h"
 #include "game/Misc/AppManager.h"
 #include "game/Misc/UISoundsPlayer.h"
+#include "game/Utils/SetActiveIfAny.h"
 
 namespace game {
 namespace {
@@ -25,12 +26,6 @@ namespace {
 constexpr float BoxSpacing = 7.0f;
 constexpr float TurnSpeed = 3.0f;
 constexpr float ResizeSeconds = 1.0f;
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
 
 AppManager& Hub() {
     return *AppManager::instance;
@@ -47,7 +42,7 @@ void ARPombleShuffleController::Start() {
 
 void ARPombleShuffleController::InitGame() {
     Hub().GetAnalyticsManager().ReportARModeStarted("shuffle_cones");
-    SetActive(gamePanel, false);
+    SetActiveIfAny(gamePanel, false);
     FindPomble();
     box1 = CreateBox(1, -BoxSpacing);
     box2 = CreateBox(2, 0.0f);
@@ -120,13 +115,13 @@ void ARPombleShuffleController::Resize() {
         return;
     }
     _resize = RootResize::None;
-    SetActive(shrinking ? shufflePanel.Get() : gamePanel.Get(), true);
+    SetActiveIfAny(shrinking ? shufflePanel.Get() : gamePanel.Get(), true);
 }
 
 void ARPombleShuffleController::StartGame() {
     inGame = true;
     canPick = false;
-    SetActive(startButton, false);
+    SetActiveIfAny(startButton, false);
     movesRemaining = 10;
     SetStatus(Hub().Localise("shuffling"));
     if (PombleWibbet* pet = pomble.Get()) {
@@ -244,13 +239,13 @@ void ARPombleShuffleController::StopGame() {
     selectedBox = nullptr;
     inGame = false;
     canPick = false;
-    SetActive(startButton, true);
+    SetActiveIfAny(startButton, true);
 }
 
 void ARPombleShuffleController::DestroyGame() {
     StopRoutine(_routine);
     StopGame();
-    SetActive(shufflePanel, false);
+    SetActiveIfAny(shufflePanel, false);
     for (engine::Handle<ARPombleBox>* box : {&box1, &box2, &box3}) {
         if (ARPombleBox* made = box->Get()) {
             App().GetSceneManager().Destroy(made->GetGameObject());

@@ -23,6 +23,7 @@
 #include "game/Misc/AnalyticsManager.h"
 #include "game/Misc/AppManager.h"
 #include "game/Misc/UISoundsPlayer.h"
+#include "game/Utils/SetActiveIfAny.h"
 
 namespace game {
 namespace {
@@ -43,12 +44,6 @@ constexpr float SpawnHighest = 10.0f;
 constexpr float SpawnNearest = 4.5f;
 constexpr float SpawnFarthest = 6.5f;
 
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
-
 AppManager& Hub() {
     return *AppManager::instance;
 }
@@ -57,8 +52,8 @@ AppManager& Hub() {
 
 void ARPombleTargetsController::InitGame() {
     Hub().GetAnalyticsManager().ReportARModeStarted("pizza_targets");
-    SetActive(gamePanel, false);
-    SetActive(targetsPanel, true);
+    SetActiveIfAny(gamePanel, false);
+    SetActiveIfAny(targetsPanel, true);
     engine::GameObject* found = App().GetSceneManager().FindWithTag(PombleWibbet::Tag);
     pomble = found != nullptr ? found->GetComponent<PombleWibbet>() : nullptr;
     if (PombleWibbet* pet = pomble.Get()) {
@@ -137,7 +132,7 @@ void ARPombleTargetsController::WriteRemaining() const {
 
 void ARPombleTargetsController::StartGame() {
     inGame = true;
-    SetActive(startButton, false);
+    SetActiveIfAny(startButton, false);
     if (engine::Text* remaining = targetsRemainingText.Get()) {
         remaining->GetGameObject().SetActive(true);
     }
@@ -276,7 +271,7 @@ void ARPombleTargetsController::Pool(ARPombleTarget& target) {
 
 void ARPombleTargetsController::StopGame() {
     inGame = false;
-    SetActive(startButton, true);
+    SetActiveIfAny(startButton, true);
     if (engine::Text* remaining = targetsRemainingText.Get()) {
         remaining->GetGameObject().SetActive(false);
     }
@@ -294,8 +289,8 @@ void ARPombleTargetsController::DestroyGame() {
         StopGame();
     }
     CancelInvoke("Launch");
-    SetActive(gamePanel, true);
-    SetActive(targetsPanel, false);
+    SetActiveIfAny(gamePanel, true);
+    SetActiveIfAny(targetsPanel, false);
     engine::SceneManager& scenes = App().GetSceneManager();
     if (ARPombleTargetProjectile* projectile = targetProjectile.Get()) {
         scenes.Destroy(projectile->GetGameObject());

@@ -14,6 +14,7 @@
 #include "game/ARPomble/ARPombleController.h"
 #include "game/ARPomble/ARPombleTrampolineBounce.h"
 #include "game/Characters/PombleWibbet.h"
+#include "game/Utils/SetActiveIfAny.h"
 
 namespace game {
 namespace {
@@ -21,17 +22,11 @@ namespace {
 constexpr glm::vec3 PombleStartsAt{0.0f, 0.8f, 0.0f};
 constexpr float AimDistance = 1000.0f;
 
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
-
 } // namespace
 
 void ARPombleTrampolineController::InitGame() {
-    SetActive(gamePanel, false);
-    SetActive(trampolinePanel, true);
+    SetActiveIfAny(gamePanel, false);
+    SetActiveIfAny(trampolinePanel, true);
     PreparePomble();
     engine::SceneManager& scenes = App().GetSceneManager();
     trampoline = scenes.Instantiate(trampolineTemplate, &GetTransform());
@@ -74,7 +69,7 @@ void ARPombleTrampolineController::SetPombleFalling(bool falling) const {
 
 void ARPombleTrampolineController::StartGame() {
     inGame = true;
-    SetActive(startButton, false);
+    SetActiveIfAny(startButton, false);
     SetPombleFalling(true);
     score = 0;
     WriteScore();
@@ -128,7 +123,7 @@ void ARPombleTrampolineController::WriteScore() const {
 
 void ARPombleTrampolineController::StopGame() {
     inGame = false;
-    SetActive(startButton, true);
+    SetActiveIfAny(startButton, true);
     SetPombleFalling(false);
     if (PombleWibbet* pet = pomble.Get()) {
         pet->GetTransform().SetLocalPosition(PombleStartsAt);
@@ -140,8 +135,8 @@ void ARPombleTrampolineController::StopGame() {
 
 void ARPombleTrampolineController::DestroyGame() {
     StopGame();
-    SetActive(gamePanel, true);
-    SetActive(trampolinePanel, false);
+    SetActiveIfAny(gamePanel, true);
+    SetActiveIfAny(trampolinePanel, false);
     if (PombleWibbet* pet = pomble.Get()) {
         pet->GetTransform().SetLocalPosition(glm::vec3(0.0f));
         if (auto* bounce = pet->GetGameObject().GetComponent<ARPombleTrampolineBounce>()) {

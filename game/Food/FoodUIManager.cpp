@@ -14,18 +14,13 @@
 #include "game/Misc/AppManager.h"
 #include "game/Misc/UISoundsPlayer.h"
 #include "game/UI/UIManager.h"
+#include "game/Utils/SetActiveIfAny.h"
 
 namespace game {
 namespace {
 
 constexpr std::array<FoodUIManager::Side, FoodUIManager::SideCount> FillOrder{
     FoodUIManager::Middle, FoodUIManager::Left, FoodUIManager::Right};
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
 
 bool HoldsObject(const engine::GameObject& plate) {
     const std::vector<engine::Transform*>& onIt = plate.GetTransform().GetChildren();
@@ -115,7 +110,7 @@ void FoodUIManager::EmptyPlateOf(int foodID) {
         plate->label->SetText("0");
         plate->label->GetGameObject().SetActive(false);
     }
-    SetActive(plate->shopButton, true);
+    SetActiveIfAny(plate->shopButton, true);
 }
 
 void FoodUIManager::PutOnPlate(Plate& plate, const Food& food, int portions) {
@@ -129,7 +124,7 @@ void FoodUIManager::PutOnPlate(Plate& plate, const Food& food, int portions) {
         plate.label->SetText(std::to_string(portions));
         plate.label->GetGameObject().SetActive(true);
     }
-    SetActive(plate.shopButton, false);
+    SetActiveIfAny(plate.shopButton, false);
 }
 
 void FoodUIManager::ClearPlate(Plate& plate) {
@@ -155,9 +150,9 @@ void FoodUIManager::ArrowButtonRightPressed() {
 }
 
 void FoodUIManager::ShowPage(int page) {
-    SetActive(foodPages[static_cast<std::size_t>(pageNumber)], false);
+    SetActiveIfAny(foodPages[static_cast<std::size_t>(pageNumber)], false);
     pageNumber = page;
-    SetActive(foodPages[static_cast<std::size_t>(pageNumber)], true);
+    SetActiveIfAny(foodPages[static_cast<std::size_t>(pageNumber)], true);
 }
 
 void FoodUIManager::ExitFoodUI() {

@@ -18,6 +18,7 @@
 #include "game/Misc/UISoundsPlayer.h"
 #include "game/Monetization/AdManager.h"
 #include "game/Utils/RoundReward.h"
+#include "game/Utils/SetActiveIfAny.h"
 
 namespace game {
 namespace {
@@ -30,13 +31,7 @@ AppManager& Hub() {
     return *AppManager::instance;
 }
 
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
-
-void SetActive(engine::RectTransform* rect, bool active) {
+void SetActiveIfAny(engine::RectTransform* rect, bool active) {
     if (rect != nullptr) {
         rect->GetGameObject().SetActive(active);
     }
@@ -88,9 +83,9 @@ void MiniGameController::ShowScoreAlone() {
         SetAnchoredX(currentScoreText->GetGameObject().GetComponent<engine::RectTransform>(), 10.0f);
     }
     SetAnchoredX(scoreHolder, 0.0f);
-    SetActive(scoreImage, false);
-    SetActive(scoreCandyImage, true);
-    SetActive(candyHolder, false);
+    SetActiveIfAny(scoreImage, false);
+    SetActiveIfAny(scoreCandyImage, true);
+    SetActiveIfAny(candyHolder, false);
 }
 
 void MiniGameController::SetScore(int s) {
@@ -108,12 +103,12 @@ void MiniGameController::SetCones(int s) {
 }
 
 void MiniGameController::OpenKeepPlayingScreen() {
-    SetActive(closeButton, false);
+    SetActiveIfAny(closeButton, false);
     OpenGameOverScreen();
 }
 
 void MiniGameController::OpenGameOverScreen() {
-    SetActive(miniGameCompleteScreen, true);
+    SetActiveIfAny(miniGameCompleteScreen, true);
     Hub().GetDailyChallengeManager().CheckIfChallengeCompleted(minigameID, score);
     if (MinigameCompleteScreen* complete = CompleteScreen()) {
         complete->HandleScoreAndIceCream(score, iceCreamCones, minigameName);
@@ -127,14 +122,14 @@ MinigameCompleteScreen* MiniGameController::CompleteScreen() const {
 }
 
 void MiniGameController::RemoveMiniGameCompleteScreen() {
-    SetActive(closeButton, true);
-    SetActive(miniGameCompleteScreen, false);
+    SetActiveIfAny(closeButton, true);
+    SetActiveIfAny(miniGameCompleteScreen, false);
 }
 
 void MiniGameController::RemoveKeepPlayingScreen() {
     Hub().GetUISoundsPlayer().ButtonClicked();
-    SetActive(closeButton, true);
-    SetActive(keepPlayingScreen, false);
+    SetActiveIfAny(closeButton, true);
+    SetActiveIfAny(keepPlayingScreen, false);
 }
 
 void MiniGameController::Restart() {
@@ -147,7 +142,7 @@ void MiniGameController::KeepPlaying() {
 }
 
 void MiniGameController::OpenQuitScreen() {
-    SetActive(quitScreen, true);
+    SetActiveIfAny(quitScreen, true);
 }
 
 // The replay button shows at an energy of 20, but a new run takes more than that.
@@ -156,16 +151,16 @@ void MiniGameController::TryToRestart() {
         Restart();
         return;
     }
-    SetActive(cantPlayCandyAdButton, Hub().GetAdManager().IsAdLoaded());
-    SetActive(cantPlayCandyScreen, true);
+    SetActiveIfAny(cantPlayCandyAdButton, Hub().GetAdManager().IsAdLoaded());
+    SetActiveIfAny(cantPlayCandyScreen, true);
 }
 
 void MiniGameController::ExitCantPlayAdScreen() {
-    SetActive(cantPlayAdScreen, false);
+    SetActiveIfAny(cantPlayAdScreen, false);
 }
 
 void MiniGameController::ExitCantPlayCandyScreen() {
-    SetActive(cantPlayCandyScreen, false);
+    SetActiveIfAny(cantPlayCandyScreen, false);
 }
 
 // Short of candy, an advertisement is the way left to the energy, when one is there to watch.
@@ -173,7 +168,7 @@ void MiniGameController::PayWithGemsToGetEnergy() {
     if (Hub().PayCandyForEnergy()) {
         Restart();
     } else if (Hub().GetAdManager().IsAdLoaded()) {
-        SetActive(cantPlayAdScreen, true);
+        SetActiveIfAny(cantPlayAdScreen, true);
     }
 }
 
@@ -208,7 +203,7 @@ void MiniGameController::AdCompleted(bool successful) {
         if (successful) {
             KeepPlaying();
         } else {
-            SetActive(keepPlayingScreen, false);
+            SetActiveIfAny(keepPlayingScreen, false);
             OpenGameOverScreen();
         }
         analytics.ReportAdPlayed(KeepPlayingAdType);

@@ -17,6 +17,7 @@
 #include "game/Scenes/SceneNames.h"
 #include "game/Utils/Constants.h"
 #include "game/Utils/RoundReward.h"
+#include "game/Utils/SetActiveIfAny.h"
 
 namespace game {
 namespace {
@@ -26,12 +27,6 @@ constexpr int ReplayEnergy = 20;
 
 AppManager& Hub() {
     return *AppManager::instance;
-}
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
 }
 
 void Write(engine::Text* label, int number) {
@@ -56,15 +51,15 @@ void MinigameCompleteScreen::HandleScoreAndIceCream(int score, int cones, const 
 }
 
 void MinigameCompleteScreen::ShowAdButton(bool shown) {
-    SetActive(adButton, shown);
-    SetActive(bigSplash, !shown);
+    SetActiveIfAny(adButton, shown);
+    SetActiveIfAny(bigSplash, !shown);
 }
 
 // Below the energy a replay takes, 3 candy can still buy it.
 void MinigameCompleteScreen::ShowReplayButton() {
     const int energy = Hub().GetMeterManager().GetSleepPercentage();
     const int candy = App().GetStore().GetInt(Constants::CANDY);
-    SetActive(replayButton, energy >= ReplayEnergy || candy >= ReplayCandy);
+    SetActiveIfAny(replayButton, energy >= ReplayEnergy || candy >= ReplayCandy);
 }
 
 void MinigameCompleteScreen::KeepHighScore(int score) {
@@ -169,7 +164,7 @@ void MinigameCompleteScreen::AdCompleted() {
 }
 
 void MinigameCompleteScreen::AdNotCompleted() {
-    SetActive(adButton, false);
+    SetActiveIfAny(adButton, false);
 }
 
 } // namespace game

@@ -14,18 +14,9 @@
 #include "game/Misc/UISoundsPlayer.h"
 #include "game/Scenes/SceneNames.h"
 #include "game/Utils/Constants.h"
+#include "game/Utils/SetActiveIfAny.h"
 
 namespace game {
-
-namespace {
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
-
-} // namespace
 
 void SelfieController::Start() {
     if (App().GetSceneManager().GetActiveSceneName() == SceneNames::ARSelfie) {
@@ -54,17 +45,17 @@ void SelfieController::SetUpScene() {
     CreatePomble();
     onScreenshotTakenMethod = [this] { OnScreenshotTaken(); };
     ssPreviewAndSave = GetGameObject().GetComponent<SSPreviewAndSave>();
-    SetActive(feedPanelUI, true);
-    SetActive(screenshotPanel, false);
-    SetActive(pomble, true);
+    SetActiveIfAny(feedPanelUI, true);
+    SetActiveIfAny(screenshotPanel, false);
+    SetActiveIfAny(pomble, true);
     if (!isFaceTracking) {
-        SetActive(feedPanel, true);
+        SetActiveIfAny(feedPanel, true);
         SwitchCamera();
     }
     engine::Store& store = App().GetStore();
     if (!store.HasKey(Constants::HAS_SHOWN_SELFIE_HELP)) {
         store.SetString(Constants::HAS_SHOWN_SELFIE_HELP, "true");
-        SetActive(helpPopUp, true);
+        SetActiveIfAny(helpPopUp, true);
     }
 }
 
@@ -111,7 +102,7 @@ void SelfieController::OnExitButtonPressed() {
 }
 
 void SelfieController::OnScreenshotButtonPressed() {
-    SetActive(feedPanelUI, false);
+    SetActiveIfAny(feedPanelUI, false);
     if (SSPreviewAndSave* screenshots = ssPreviewAndSave) {
         screenshots->TakeScreenshot(onScreenshotTakenMethod);
     }
@@ -119,18 +110,18 @@ void SelfieController::OnScreenshotButtonPressed() {
 
 // The face-tracking layer shows the picture there; the controller's own stays hidden.
 void SelfieController::OnScreenshotTaken() {
-    SetActive(feedPanelUI, true);
-    SetActive(feedPanel, !isFaceTracking);
-    SetActive(photoSaved, true);
+    SetActiveIfAny(feedPanelUI, true);
+    SetActiveIfAny(feedPanel, !isFaceTracking);
+    SetActiveIfAny(photoSaved, true);
 }
 
 void SelfieController::OnCancelButtonPressed() {
-    SetActive(feedPanelUI, true);
-    SetActive(pomble, true);
+    SetActiveIfAny(feedPanelUI, true);
+    SetActiveIfAny(pomble, true);
     if (!isFaceTracking) {
-        SetActive(feedPanel, true);
+        SetActiveIfAny(feedPanel, true);
     }
-    SetActive(screenshotPanel, false);
+    SetActiveIfAny(screenshotPanel, false);
 }
 
 void SelfieController::OnSaveButtonPressed() {
@@ -141,7 +132,7 @@ void SelfieController::OnSaveButtonPressed() {
 }
 
 void SelfieController::OnHelpButtonPressed() {
-    SetActive(helpPopUp, true);
+    SetActiveIfAny(helpPopUp, true);
 }
 
 void SelfieController::SkipFrame() {

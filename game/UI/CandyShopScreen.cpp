@@ -13,6 +13,7 @@
 #include "game/Misc/CandyShopManager.h"
 #include "game/UI/PombleShopItemTile.h"
 #include "game/Utils/Constants.h"
+#include "game/Utils/SetActiveIfAny.h"
 
 namespace game {
 namespace {
@@ -31,12 +32,6 @@ void SetText(engine::Text* label, const std::string& text) {
     }
 }
 
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
-
 void AddTo(engine::Store& store, const char* key, int amount) {
     if (store.HasKey(key)) {
         store.SetInt(key, store.GetInt(key) + amount);
@@ -46,7 +41,7 @@ void AddTo(engine::Store& store, const char* key, int amount) {
 } // namespace
 
 void CandyShopScreen::Start() {
-    SetActive(loading, false);
+    SetActiveIfAny(loading, false);
     RefreshPrizeUI();
 }
 
@@ -85,8 +80,8 @@ void CandyShopScreen::Paint(bool collected) const {
 void CandyShopScreen::ShowAmount() const {
     const CandyShopManager& prize = Prize();
     const bool cones = prize.GetCandyReward() <= 0;
-    SetActive(conesRewardIcon, cones);
-    SetActive(candyRewardIcon, !cones);
+    SetActiveIfAny(conesRewardIcon, cones);
+    SetActiveIfAny(candyRewardIcon, !cones);
     SetText(amountText, cones ? std::to_string(prize.GetConesReward()) + " " + Hub().Localise("cones")
                               : std::to_string(prize.GetCandyReward()) + " " + Hub().Localise("candy"));
 }

@@ -19,18 +19,13 @@
 #include "game/UI/PombleShopItemTile.h"
 #include "game/UI/UIManager.h"
 #include "game/Utils/Constants.h"
+#include "game/Utils/SetActiveIfAny.h"
 
 namespace game {
 namespace {
 
 AppManager& Hub() {
     return *AppManager::instance;
-}
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
 }
 
 std::string Join(const std::vector<int>& ids) {
@@ -132,16 +127,16 @@ void CustomizationUIManager::GoToSpecificCostume(int costumeID) {
 
 // Page 0 is the no-costume page whatever its entry says.
 void CustomizationUIManager::checkIfOwnedAndUnlocked(int costumeID) {
-    SetActive(locked, false);
-    SetActive(selectedLabel, false);
+    SetActiveIfAny(locked, false);
+    SetActiveIfAny(selectedLabel, false);
     const engine::Store& store = App().GetStore();
     const int worn = store.GetInt(Constants::EQUIPPED_COSTUME);
     const bool owned = store.GetInt(Constants::COSTUME_PREFIX + std::to_string(costumeID)) == 1;
     const bool shownIsWorn = pageNumber == 0 ? worn == 0 : costumeID == worn;
     const bool canWear = pageNumber == 0 ? worn != 0 : !shownIsWorn && owned;
-    SetActive(selectedLabel, shownIsWorn);
-    SetActive(selectButton, canWear);
-    SetActive(buyButton, !shownIsWorn && !canWear);
+    SetActiveIfAny(selectedLabel, shownIsWorn);
+    SetActiveIfAny(selectButton, canWear);
+    SetActiveIfAny(buyButton, !shownIsWorn && !canWear);
     // Nothing is for sale on the no-costume page.
     if (price != nullptr && price->GetTransform().GetParent() != nullptr) {
         price->GetTransform().GetParent()->GetGameObject().SetActive(pageNumber != 0);
@@ -233,7 +228,7 @@ void CustomizationUIManager::ShowCostumeTiles() const {
         const bool owned = id == 0 || store.GetInt(Constants::COSTUME_PREFIX + std::to_string(id)) == 1;
         const State state = id == worn ? State::Equipped : owned ? State::Owned : State::NotOwned;
         tile->Tint(state);
-        SetActive(tile->CandyIcon, state == State::NotOwned);
+        SetActiveIfAny(tile->CandyIcon, state == State::NotOwned);
         if (tile->Price != nullptr) {
             tile->Price->SetText(state == State::NotOwned ? std::to_string(costumeManager->GetPrice(id))
                                                           : "");

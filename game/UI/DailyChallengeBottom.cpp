@@ -8,17 +8,12 @@
 #include "game/Misc/DailyChallengeManager.h"
 #include "game/Misc/PlayerDataManager.h"
 #include "game/UI/UIManager.h"
+#include "game/Utils/SetActiveIfAny.h"
 
 namespace game {
 namespace {
 
 constexpr float CandylessConeY = 28.0f;
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
 
 engine::GameObject* ParentOf(engine::Text* label) {
     if (label == nullptr || label->GetGameObject().GetTransform().GetParent() == nullptr) {
@@ -59,7 +54,7 @@ void DailyChallengeBottom::SetUp() {
     if (icon != nullptr && id >= 0 && id < static_cast<int>(minigameIcons.size())) {
         icon->sprite = minigameIcons[id];
     }
-    SetActive(tick, manager.HasCompleted());
+    SetActiveIfAny(tick, manager.HasCompleted());
 }
 
 void DailyChallengeBottom::SetUpStreakLevel(int level, int currentStreak) {
@@ -73,14 +68,14 @@ void DailyChallengeBottom::SetUpStreakLevel(int level, int currentStreak) {
         cones->SetText("+" + std::to_string(DailyChallengeManager::GetRewardCones(level)));
     }
     if (candyReward <= 0) {
-        SetActive(ParentOf(candy), false);
+        SetActiveIfAny(ParentOf(candy), false);
         if (engine::GameObject* coneParent = ParentOf(cones)) {
             engine::Transform& place = coneParent->GetTransform();
             place.SetLocalPosition({place.GetLocalPosition().x, CandylessConeY, 0.0f});
         }
     }
-    SetActive(At(streakBars, level), level == currentStreak);
-    SetActive(At(streakTabs, level), level != currentStreak);
+    SetActiveIfAny(At(streakBars, level), level == currentStreak);
+    SetActiveIfAny(At(streakTabs, level), level != currentStreak);
 }
 
 void DailyChallengeBottom::Update() {

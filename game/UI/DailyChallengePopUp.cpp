@@ -8,15 +8,10 @@
 #include "game/Misc/AppManager.h"
 #include "game/Misc/DailyChallengeManager.h"
 #include "game/Misc/UISoundsPlayer.h"
+#include "game/Utils/SetActiveIfAny.h"
 
 namespace game {
 namespace {
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
 
 engine::GameObject* ParentOf(engine::Text* label) {
     if (label == nullptr || label->GetGameObject().GetTransform().GetParent() == nullptr) {
@@ -37,8 +32,8 @@ void DailyChallengePopUp::OnEnable() {
 }
 
 void DailyChallengePopUp::SetUp(bool collecting) {
-    SetActive(exitButton, !collecting);
-    SetActive(collectButton, collecting);
+    SetActiveIfAny(exitButton, !collecting);
+    SetActiveIfAny(collectButton, collecting);
     RefreshTexts();
     const int streak = Manager().GetStreak();
     const int candy = DailyChallengeManager::GetRewardCandies(streak);
@@ -48,7 +43,7 @@ void DailyChallengePopUp::SetUp(bool collecting) {
     if (coneRewardText != nullptr) {
         coneRewardText->SetText("+" + std::to_string(DailyChallengeManager::GetRewardCones(streak)));
     }
-    SetActive(ParentOf(candyRewardText), candy > 0);
+    SetActiveIfAny(ParentOf(candyRewardText), candy > 0);
     if (engine::GameObject* coneParent = ParentOf(coneRewardText); coneParent != nullptr && candy <= 0) {
         engine::Transform& place = coneParent->GetTransform();
         place.SetLocalPosition({0.0f, place.GetLocalPosition().y, 0.0f});

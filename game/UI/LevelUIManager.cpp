@@ -17,6 +17,7 @@
 #include "game/UI/NewLevelPopUpScreen.h"
 #include "game/UI/UIManager.h"
 #include "game/Utils/LerpTo.h"
+#include "game/Utils/SetActiveIfAny.h"
 
 namespace game {
 namespace {
@@ -39,12 +40,6 @@ bool IsTutorialCompleted() {
     return AppManager::instance->GetPlayerDataManager().GetIsTutorialCompleted();
 }
 
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
-
 // Where an interface element's rectangle has its centre, in the space of transforms.
 glm::vec3 CentreOf(const engine::GameObject& element) {
     const auto* rect = element.GetComponent<engine::RectTransform>();
@@ -61,7 +56,7 @@ template <class T> T* At(const std::vector<engine::Handle<T>>& list, int index) 
 void LevelUIManager::Awake() {
     lerp = false;
     if (!IsTutorialCompleted()) {
-        SetActive(settingsButton, false);
+        SetActiveIfAny(settingsButton, false);
     }
 }
 
@@ -117,7 +112,7 @@ void LevelUIManager::NewLevelTransition() {
     const int level = Levels().GetCurrentPlayerLevel();
     InitialiseTiles(level - 1, false);
     SetScrollPosition(level - 2);
-    SetActive(settingsButton, false);
+    SetActiveIfAny(settingsButton, false);
     Invoke("LerpLevel", BeforeLerpSeconds, [this] { LerpLevel(); });
 }
 
@@ -183,17 +178,17 @@ void LevelUIManager::InitialiseTiles(int playerLevel, bool isNewLevel) {
                 ShowNextPombleBox(true);
             }
             SetTileSprite(g, tileFinished);
-            SetActive(At(presents, g), false);
-            SetActive(At(checks, g), true);
+            SetActiveIfAny(At(presents, g), false);
+            SetActiveIfAny(At(checks, g), true);
         } else if (g > current) {
             if (boxed) {
                 ShowNextPombleBox(false);
             } else {
-                SetActive(At(presents, g), true);
+                SetActiveIfAny(At(presents, g), true);
             }
             SetTileSprite(g, tileNormal);
             SetTileButtonEnabled(g, false);
-            SetActive(At(checks, g), false);
+            SetActiveIfAny(At(checks, g), false);
         } else if (isNewLevel) {
             App().GetLog().Write("ExplodeGift at level " + std::to_string(playerLevel));
             StartRoutine(ExplodeGift(g, pombleBoxIncrementer));
@@ -202,7 +197,7 @@ void LevelUIManager::InitialiseTiles(int playerLevel, bool isNewLevel) {
             if (boxed) {
                 ShowNextPombleBox(true);
             }
-            SetActive(At(presents, g), false);
+            SetActiveIfAny(At(presents, g), false);
         }
     }
     App().GetLog().Write("End Loop");
@@ -214,7 +209,7 @@ bool LevelUIManager::CarriesPomble(int level) const {
 }
 
 void LevelUIManager::ShowNextPombleBox(bool shown) {
-    SetActive(At(pombleBoxes, pombleBoxIncrementer), shown);
+    SetActiveIfAny(At(pombleBoxes, pombleBoxIncrementer), shown);
     ++pombleBoxIncrementer;
 }
 
@@ -248,22 +243,22 @@ engine::Routine LevelUIManager::ExplodeGift(int tile, int box) {
     LaunchGift(iceCreamGift, present, home != nullptr ? home->iceCreamContainerButton : nullptr);
     LaunchGift(candyGift, present, home != nullptr ? home->candyContainerButton : nullptr);
     if (CarriesPomble(tile + 1)) {
-        SetActive(At(pombleBoxes, box), true);
+        SetActiveIfAny(At(pombleBoxes, box), true);
         ++pombleBoxIncrementer;
     }
-    SetActive(present, false);
+    SetActiveIfAny(present, false);
     co_await engine::WaitForSeconds{BurstSeconds};
 
     Levels().delayUpdatingCandyIceCream = false;
-    SetActive(iceCreamGift, false);
-    SetActive(candyGift, false);
+    SetActiveIfAny(iceCreamGift, false);
+    SetActiveIfAny(candyGift, false);
     co_await engine::WaitForSeconds{BeforePopUpSeconds};
 
     CreateNewPopup(Levels().GetCurrentPlayerLevel(), true);
     if (IsTutorialCompleted()) {
-        SetActive(settingsButton, true);
+        SetActiveIfAny(settingsButton, true);
     }
-    SetActive(exitButton, true);
+    SetActiveIfAny(exitButton, true);
     co_await engine::NextFrame{};
 }
 
@@ -313,7 +308,7 @@ void LevelUIManager::DisableButtons() {
     for (int g = 0; g < static_cast<int>(tiles.size()); ++g) {
         SetTileButtonEnabled(g, false);
     }
-    SetActive(exitButton, false);
+    SetActiveIfAny(exitButton, false);
     if (scrollRect != nullptr) {
         scrollRect->SetEnabled(false);
     }

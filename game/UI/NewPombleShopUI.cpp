@@ -21,6 +21,7 @@
 #include "game/UI/ItemSelectionPopupScript.h"
 #include "game/UI/UIManager.h"
 #include "game/Utils/Constants.h"
+#include "game/Utils/SetActiveIfAny.h"
 
 namespace game {
 namespace {
@@ -45,12 +46,6 @@ AppManager& Hub() {
 
 UISoundsPlayer& Sounds() {
     return Hub().GetUISoundsPlayer();
-}
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
 }
 
 template <class T> T* Part(engine::GameObject& root, const char* name) {
@@ -327,8 +322,8 @@ void NewPombleShopUI::OpenPopup(const Offer& offer, std::function<void()> buy, s
     }
     const bool canBuy = !offer.equipped && !offer.owned;
     const bool canSwap = !offer.equipped && offer.owned;
-    SetActive(popup->BuyButton != nullptr ? &popup->BuyButton->GetGameObject() : nullptr, canBuy);
-    SetActive(popup->SwapButton != nullptr ? &popup->SwapButton->GetGameObject() : nullptr, canSwap);
+    SetActiveIfAny(popup->BuyButton != nullptr ? &popup->BuyButton->GetGameObject() : nullptr, canBuy);
+    SetActiveIfAny(popup->SwapButton != nullptr ? &popup->SwapButton->GetGameObject() : nullptr, canSwap);
     if (canBuy && popup->BuyButton != nullptr) {
         popup->BuyButton->onClick.AddListener(std::move(buy));
     }
@@ -346,8 +341,8 @@ void NewPombleShopUI::OpenPopup(const Offer& offer, std::function<void()> buy, s
     if (popup->Price != nullptr) {
         popup->Price->SetText(std::to_string(offer.price));
     }
-    SetActive(popup->CandyIcon, offer.currency == Constants::CANDY);
-    SetActive(popup->IceCreamIcon, offer.currency == Constants::ICECREAM);
+    SetActiveIfAny(popup->CandyIcon, offer.currency == Constants::CANDY);
+    SetActiveIfAny(popup->IceCreamIcon, offer.currency == Constants::ICECREAM);
 }
 
 void NewPombleShopUI::CloseItemSelectionPopup() {

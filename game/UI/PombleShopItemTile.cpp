@@ -6,18 +6,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Utils/Constants.h"
+#include "game/Utils/SetActiveIfAny.h"
 
 namespace game {
 namespace {
 
 // The price sits right of its currency icon; state words use the whole banner.
 constexpr float PriceBesideIconX = 34.0f;
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
 
 void Paint(engine::Image* image, const engine::Color& colour) {
     if (image != nullptr) {
@@ -59,7 +54,7 @@ void PombleShopItemTile::PlacePrice(float x) {
 }
 
 void PombleShopItemTile::ShowLock(bool shown) {
-    SetActive(LockIcon, shown);
+    SetActiveIfAny(LockIcon, shown);
     if (LockLabel != nullptr) {
         LockLabel->GetGameObject().SetActive(shown);
     }
@@ -77,8 +72,8 @@ void PombleShopItemTile::ShowPrice(int price, const std::string& currency) {
         Price->SetText(std::to_string(price));
     }
     PlacePrice(PriceBesideIconX);
-    SetActive(CandyIcon, currency == Constants::CANDY);
-    SetActive(IceCreamIcon, currency == Constants::ICECREAM);
+    SetActiveIfAny(CandyIcon, currency == Constants::CANDY);
+    SetActiveIfAny(IceCreamIcon, currency == Constants::ICECREAM);
 }
 
 void PombleShopItemTile::ShowStateWord(const std::string& word) {
@@ -87,14 +82,14 @@ void PombleShopItemTile::ShowStateWord(const std::string& word) {
         Price->SetText(word);
     }
     PlacePrice(0.0f);
-    SetActive(CandyIcon, false);
-    SetActive(IceCreamIcon, false);
+    SetActiveIfAny(CandyIcon, false);
+    SetActiveIfAny(IceCreamIcon, false);
 }
 
 void PombleShopItemTile::ShowLocked(const std::string& unlockLevel) {
     ShowLock(true);
-    SetActive(CandyIcon, false);
-    SetActive(IceCreamIcon, false);
+    SetActiveIfAny(CandyIcon, false);
+    SetActiveIfAny(IceCreamIcon, false);
     if (LockLabel != nullptr) {
         LockLabel->SetText(unlockLevel);
     }

@@ -20,6 +20,7 @@
 #include "game/UI/TutorialPointer.h"
 #include "game/UI/UIManager.h"
 #include "game/Utils/Constants.h"
+#include "game/Utils/SetActiveIfAny.h"
 
 namespace game {
 namespace {
@@ -48,12 +49,6 @@ constexpr int PomblePointer = 14;
 
 AppManager& Hub() {
     return *AppManager::instance;
-}
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
 }
 
 void SetButtonEnabled(engine::GameObject* object, bool enabled) {
@@ -235,7 +230,7 @@ void TutorialManager::Step5() {
     if (PombleWibbet* pet = ui.GetPombleWibbet()) {
         pet->SetInvisible(true);
     }
-    SetActive(ui.happyMeterGlow, true);
+    SetActiveIfAny(ui.happyMeterGlow, true);
     if (engine::GameObject* box = App().GetSceneManager().Instantiate(ui.lootBox)) {
         lootBox = box->GetComponent<LootBox>();
         if (lootBox != nullptr) {
@@ -256,10 +251,10 @@ void TutorialManager::Step7() {
     UIManager& ui = *uimanager;
     SetButtonEnabled(ui.hungerMeter, false);
     ui.MovePombleToRoom(UIManager::KitchenRoom, true);
-    SetActive(ui.hungerMeterGlow, true);
+    SetActiveIfAny(ui.hungerMeterGlow, true);
     Large("no-more-food");
-    SetActive(ui.feedButtons, true);
-    SetActive(ui.foodShopButton, true);
+    SetActiveIfAny(ui.feedButtons, true);
+    SetActiveIfAny(ui.foodShopButton, true);
     if (foodUIManager != nullptr) {
         foodUIManager->DisableFoodUIButtons();
     }
@@ -273,13 +268,13 @@ void TutorialManager::Step8() {
 
 void TutorialManager::Step10() {
     Large("drag-food-mouth");
-    SetActive(uimanager->meterPanel, true);
+    SetActiveIfAny(uimanager->meterPanel, true);
     ShowMeter(uimanager->hungerMeter);
     DisablePointer(currentPointerID);
 }
 
 void TutorialManager::Step11() {
-    SetActive(uimanager->meterPanel, true);
+    SetActiveIfAny(uimanager->meterPanel, true);
     ShowMeter(uimanager->happyMeter);
     Large("want-to-play");
     ChangeTutorialPointer(HappyMeterPointer);
@@ -291,7 +286,7 @@ void TutorialManager::Step12() {
     HideBubbles();
     ShowMeter(ui.hungerMeter);
     ui.MovePombleToRoom(UIManager::HappyRoom, true);
-    SetActive(ui.happyMeterGlow, true);
+    SetActiveIfAny(ui.happyMeterGlow, true);
     Large("squish-me");
     ChangeTutorialPointer(PomblePointer);
 }
@@ -309,8 +304,8 @@ void TutorialManager::Step15() {
     DisablePointer(PomblePointer);
     Large("come-see-bedroom");
     ShowMeter(ui.sleepMeter);
-    SetActive(ui.happyMeterGlow, false);
-    SetActive(ui.sleepMeterGlow, true);
+    SetActiveIfAny(ui.happyMeterGlow, false);
+    SetActiveIfAny(ui.sleepMeterGlow, true);
     ChangeTutorialPointer(SleepMeterPointer);
 }
 
@@ -319,10 +314,10 @@ void TutorialManager::Step16() {
     SetButtonEnabled(ui.sleepMeter, false);
     ui.MovePombleToRoom(UIManager::Bedroom, true);
     if (PombleWibbet* pet = ui.GetPombleWibbet()) {
-        SetActive(pet->dropShadow, false);
+        SetActiveIfAny(pet->dropShadow, false);
     }
     Large("turn-off-light");
-    SetActive(ui.lampButton, true);
+    SetActiveIfAny(ui.lampButton, true);
     ChangeTutorialPointer(LampPointer);
 }
 
@@ -331,7 +326,7 @@ void TutorialManager::Step17() {
     Hub().GetUISoundsPlayer().PlaySleepingMusic();
     SetButtonEnabled(ui.lampButton, false);
     HideBubbles();
-    SetActive(ui.sleepCandyButton, true);
+    SetActiveIfAny(ui.sleepCandyButton, true);
     ChangeTutorialPointer(SleepCandyPointer);
 }
 
@@ -347,7 +342,7 @@ void TutorialManager::Step19() {
     UIManager& ui = *uimanager;
     SetButtonEnabled(ui.sleepCandyButton, false);
     HideBubbles();
-    SetActive(ui.topPanel, true);
+    SetActiveIfAny(ui.topPanel, true);
     for (engine::GameObject* counter :
          {ui.levelScreenButton, ui.candyContainerButton, ui.iceCreamContainerButton}) {
         SetButtonEnabled(counter, false);
@@ -361,7 +356,7 @@ void TutorialManager::Step19() {
 
 void TutorialManager::Step21() {
     UIManager& ui = *uimanager;
-    SetActive(ui.meterPanel, true);
+    SetActiveIfAny(ui.meterPanel, true);
     for (engine::GameObject* meter : {ui.hungerMeter, ui.sleepMeter, ui.happyMeter}) {
         ShowMeter(meter);
     }
@@ -382,19 +377,19 @@ void TutorialManager::Step22() {
 
 void TutorialManager::Step23() {
     UIManager& ui = *uimanager;
-    SetActive(ui.sleepMeterGlow, false);
-    SetActive(ui.bestieMeterGlow, true);
+    SetActiveIfAny(ui.sleepMeterGlow, false);
+    SetActiveIfAny(ui.bestieMeterGlow, true);
     ui.MovePombleToRoom(UIManager::DiscoRoom, true);
     if (PombleWibbet* pet = ui.GetPombleWibbet()) {
-        SetActive(pet->dropShadow, true);
+        SetActiveIfAny(pet->dropShadow, true);
     }
-    SetActive(ui.lampButton, false);
-    SetActive(ui.sleepCandyButton, false);
+    SetActiveIfAny(ui.lampButton, false);
+    SetActiveIfAny(ui.sleepCandyButton, false);
     SetButtonEnabled(ui.lampButton, false);
     SetButtonEnabled(ui.bestieMeter, false);
     HideBubbles();
     Medium("meet-zippy");
-    SetActive(ui.discoButton, true);
+    SetActiveIfAny(ui.discoButton, true);
     ChangeTutorialPointer(DiscoPointer);
 }
 
@@ -413,12 +408,12 @@ void TutorialManager::Step25() {
 
 void TutorialManager::Step26() {
     UIManager& ui = *uimanager;
-    SetActive(ui.discoButton, false);
+    SetActiveIfAny(ui.discoButton, false);
     ui.MovePombleToRoom(UIManager::HappyRoom, true);
-    SetActive(ui.happyMeterGlow, true);
+    SetActiveIfAny(ui.happyMeterGlow, true);
     Medium("you-play-minigames");
     SetButtonEnabled(ui.happyMeter, false);
-    SetActive(ui.playMinigameButton, true);
+    SetActiveIfAny(ui.playMinigameButton, true);
     if (ui.dailyChallengeArea != nullptr) {
         for (engine::Transform* child : ui.dailyChallengeArea->GetTransform().GetChildren()) {
             child->GetGameObject().SetActive(false);
@@ -445,8 +440,8 @@ void TutorialManager::Medium(const char* textId) {
 
 // A gauge's percentage is unreadable on some rooms' walls without the panel behind it.
 void TutorialManager::ShowMeter(engine::GameObject* meter) {
-    SetActive(uimanager->gaugesBacking, true);
-    SetActive(meter, true);
+    SetActiveIfAny(uimanager->gaugesBacking, true);
+    SetActiveIfAny(meter, true);
 }
 
 void TutorialManager::HideBubbles() {
@@ -461,14 +456,14 @@ void TutorialManager::ChangeTutorialPointer(int pointerID) {
     currentPointerID = pointerID;
     if (pointerID >= 0 && pointerID < static_cast<int>(tutorialPointers.size())) {
         PlacePointer(pointerID);
-        SetActive(tutorialPointers[static_cast<std::size_t>(pointerID)], true);
+        SetActiveIfAny(tutorialPointers[static_cast<std::size_t>(pointerID)], true);
         pointerShown = true;
     }
 }
 
 void TutorialManager::DisablePointer(int pointerID) {
     if (pointerID >= 0 && pointerID < static_cast<int>(tutorialPointers.size())) {
-        SetActive(tutorialPointers[static_cast<std::size_t>(pointerID)], false);
+        SetActiveIfAny(tutorialPointers[static_cast<std::size_t>(pointerID)], false);
     }
     if (pointerID == currentPointerID) {
         pointerShown = false;

@@ -40,6 +40,7 @@
 #include "game/UI/SleepMeter.h"
 #include "game/UI/TutorialManager.h"
 #include "game/Utils/Constants.h"
+#include "game/Utils/SetActiveIfAny.h"
 
 namespace game {
 namespace {
@@ -47,12 +48,6 @@ namespace {
 constexpr float LevelPopUpDelay = 0.3f;
 constexpr int DanceThreshold = 20;
 constexpr int DanceBestieHappiness = 10;
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
 
 constexpr const char* RoomNames[] = {UIManager::SleepScreen, UIManager::HungerScreen, UIManager::BestieScreen,
                                      UIManager::HappyScreen, UIManager::CustomizationScreen};
@@ -92,7 +87,7 @@ void UIManager::Start() {
         // The first-run tutorial drives the home; none of its rooms or buttons show meanwhile.
         // Nor the settings: closing any overlay moves the tutorial on.
         DisableAllUI();
-        SetActive(settingsButton, false);
+        SetActiveIfAny(settingsButton, false);
         if (tutorialManager != nullptr) {
             tutorialManager->startTutorial();
         }
@@ -117,7 +112,7 @@ void UIManager::Start() {
 }
 
 void UIManager::ShowOnboardingQuestion(engine::GameObject* popUp) {
-    SetActive(popUp, true);
+    SetActiveIfAny(popUp, true);
 }
 
 TutorialManager* UIManager::GetTutorialManager() const {
@@ -145,9 +140,9 @@ void UIManager::MovePombleToRoom(int index, bool movePomble) {
             pet->setStateToDefault = true;
         }
     }
-    SetActive(currentActiveDirectionalLight, false);
+    SetActiveIfAny(currentActiveDirectionalLight, false);
     ShowCurrentLight(index);
-    SetActive(discoBall, index == DiscoRoom);
+    SetActiveIfAny(discoBall, index == DiscoRoom);
 }
 
 int UIManager::GetTutorialStep() const {
@@ -172,7 +167,7 @@ void UIManager::ShowDailyChallengePopUp() {
 }
 
 void UIManager::ShowDailyRewardButton(bool state) {
-    SetActive(dailyRewardButton, state);
+    SetActiveIfAny(dailyRewardButton, state);
 }
 
 void UIManager::Update() {
@@ -229,11 +224,11 @@ void UIManager::DisplayNewLevelPopUp() {
     if (levelScreen == nullptr || levelUIManager == nullptr) {
         levels.delayUpdatingCandyIceCream = false;
     } else {
-        SetActive(currentActiveScreen, false);
+        SetActiveIfAny(currentActiveScreen, false);
         DisableMetersAndPombleShop();
         currentActiveScreen = levelScreen;
         levelUIManager->NewLevelTransition();
-        SetActive(levelScreen, true);
+        SetActiveIfAny(levelScreen, true);
         currentAdditionalScreenName = LevelScreenName;
     }
     const LevelManager::UnlockTriple& unlocks = levels.GetUnlockArray(levels.GetCurrentPlayerLevel());
@@ -292,12 +287,12 @@ void UIManager::SwitchMainScreen(const std::string& screenName) {
     if (pet != nullptr) {
         pet->SetInvisible(false);
     }
-    SetActive(currentActiveScreen, false);
+    SetActiveIfAny(currentActiveScreen, false);
     // An overlay hidden by the switch is closed with it, or the home would keep refusing it.
     currentAdditionalScreenName.clear();
-    SetActive(currentActiveDirectionalLight, false);
+    SetActiveIfAny(currentActiveDirectionalLight, false);
     currentActiveScreen = meterPanel;
-    SetActive(currentActiveScreen, true);
+    SetActiveIfAny(currentActiveScreen, true);
 
     if (screenName == SleepScreen) {
         ShowRoom(screenName, 0);
@@ -312,7 +307,7 @@ void UIManager::SwitchMainScreen(const std::string& screenName) {
         ShowRoom(screenName, 1);
         SnapPombleToDefault();
         WakePomble();
-        SetActive(hungerMeterGlow, true);
+        SetActiveIfAny(hungerMeterGlow, true);
     } else if (screenName == BestieScreen) {
         Sounds().PlayLivingRoomMusic();
         ShowRoom(screenName, 2);
@@ -328,7 +323,7 @@ void UIManager::SwitchMainScreen(const std::string& screenName) {
         ShowRoom(screenName, 3);
         SnapPombleToDefault();
         WakePomble();
-        SetActive(happyMeterGlow, true);
+        SetActiveIfAny(happyMeterGlow, true);
     } else if (screenName == CustomizationScreen) {
         App().GetLog().Write("HERP?");
         Sounds().PlayCustomizationMusic();
@@ -337,12 +332,12 @@ void UIManager::SwitchMainScreen(const std::string& screenName) {
         ShowRoom(screenName, 4);
         WakePomble();
         if (customizationScreen != nullptr) {
-            SetActive(currentActiveScreen, false);
+            SetActiveIfAny(currentActiveScreen, false);
             currentActiveScreen = customizationScreen;
-            SetActive(currentActiveScreen, true);
+            SetActiveIfAny(currentActiveScreen, true);
         }
     }
-    SetActive(discoBall, screenName == BestieScreen);
+    SetActiveIfAny(discoBall, screenName == BestieScreen);
     currentMainScreenName = screenName;
     EnableSecondaryUIStuff();
 }
@@ -382,7 +377,7 @@ void UIManager::ShowCurrentLight(int index) {
         return;
     }
     currentActiveDirectionalLight = pombleDirectionalLights[index];
-    SetActive(currentActiveDirectionalLight, true);
+    SetActiveIfAny(currentActiveDirectionalLight, true);
 }
 
 void UIManager::WakePomble() {
@@ -404,14 +399,14 @@ void UIManager::SwitchAdditionalScreen(const std::string& screenName) {
         return;
     }
     Sounds().PopUpOpened();
-    SetActive(customizationScreen, false);
-    SetActive(currentActiveScreen, false);
+    SetActiveIfAny(customizationScreen, false);
+    SetActiveIfAny(currentActiveScreen, false);
     DisableMetersAndPombleShop();
     DisableSecondaryUIStuff();
     if (screenName == CandyShopScreenName) {
-        SetActive(outOfCandyPopUp, false);
+        SetActiveIfAny(outOfCandyPopUp, false);
     }
-    SetActive(overlay, true);
+    SetActiveIfAny(overlay, true);
     if (screenName == LevelScreenName && levelUIManager != nullptr) {
         levelUIManager->InitialseLeveLScreen();
     }
@@ -451,7 +446,7 @@ bool UIManager::GetIsFoodShopScreenActive() const {
 
 void UIManager::ShowKitchenButtons(bool shown) {
     for (engine::GameObject* kitchen : {platesText, feedButtons, foodShopButton}) {
-        SetActive(kitchen, shown);
+        SetActiveIfAny(kitchen, shown);
     }
 }
 
@@ -469,7 +464,7 @@ void UIManager::ClosePopUpUI(bool playSound) {
     if (playSound) {
         Sounds().PopUpClosed();
     }
-    SetActive(currentActiveScreen, false);
+    SetActiveIfAny(currentActiveScreen, false);
     if (!IsTutorialCompleted()) {
         // The tutorial leads the way from here; the overlay is closed all the same.
         currentAdditionalScreenName.clear();
@@ -479,10 +474,10 @@ void UIManager::ClosePopUpUI(bool playSound) {
     EnableMetersAndPombleShop();
     EnableSecondaryUIStuff();
     currentActiveScreen = meterPanel;
-    SetActive(currentActiveScreen, true);
+    SetActiveIfAny(currentActiveScreen, true);
     if (currentMainScreenName == CustomizationScreen) {
         DisableMetersAndPombleShop();
-        SetActive(customizationScreen, true);
+        SetActiveIfAny(customizationScreen, true);
     }
     currentAdditionalScreenName.clear();
 }
@@ -493,48 +488,48 @@ void UIManager::DisableSecondaryUIStuff() {
           bestieMeterGlow, hungerMeterGlow, sleepMeterGlow, sleepAdButton, sleepCandyButton,
           playMinigameButton, playBestieMinigameButton, faderShopDropdown, dailyRewardButton,
           dailyChallengeButton}) {
-        SetActive(object, false);
+        SetActiveIfAny(object, false);
     }
     ShowKitchenButtons(false);
 }
 
 void UIManager::EnableSecondaryUIStuff() {
-    SetActive(zzz, currentMainScreenName == SleepScreen && Hub().GetMeterManager().IsSleeping());
-    SetActive(sleepMeterGlow, currentMainScreenName == SleepScreen);
-    SetActive(lampButton, currentMainScreenName == SleepScreen);
-    SetActive(hungerMeterGlow, currentMainScreenName == HungerScreen);
-    SetActive(discoButton, currentMainScreenName == BestieScreen);
-    SetActive(selfieButton, currentMainScreenName == BestieScreen && showARButton);
-    SetActive(ARButton, ShowsARButton());
-    SetActive(bestieMeterGlow, currentMainScreenName == BestieScreen);
-    SetActive(happyMeterGlow, currentMainScreenName == HappyScreen);
-    SetActive(playMinigameButton, currentMainScreenName == HappyScreen);
-    SetActive(playBestieMinigameButton, currentMainScreenName == BestieScreen);
+    SetActiveIfAny(zzz, currentMainScreenName == SleepScreen && Hub().GetMeterManager().IsSleeping());
+    SetActiveIfAny(sleepMeterGlow, currentMainScreenName == SleepScreen);
+    SetActiveIfAny(lampButton, currentMainScreenName == SleepScreen);
+    SetActiveIfAny(hungerMeterGlow, currentMainScreenName == HungerScreen);
+    SetActiveIfAny(discoButton, currentMainScreenName == BestieScreen);
+    SetActiveIfAny(selfieButton, currentMainScreenName == BestieScreen && showARButton);
+    SetActiveIfAny(ARButton, ShowsARButton());
+    SetActiveIfAny(bestieMeterGlow, currentMainScreenName == BestieScreen);
+    SetActiveIfAny(happyMeterGlow, currentMainScreenName == HappyScreen);
+    SetActiveIfAny(playMinigameButton, currentMainScreenName == HappyScreen);
+    SetActiveIfAny(playBestieMinigameButton, currentMainScreenName == BestieScreen);
     ShowKitchenButtons(currentMainScreenName == HungerScreen);
     for (engine::GameObject* button : roomButtons) {
-        SetActive(button, true);
+        SetActiveIfAny(button, true);
     }
     // The wardrobe's costume strip takes the corner where the daily buttons sit.
     const bool inWardrobe = currentMainScreenName == CustomizationScreen;
     ShowDailyRewardButton(!inWardrobe);
-    SetActive(dailyChallengeButton, !inWardrobe && Hub().GetDailyChallengeManager().HasChallenge());
+    SetActiveIfAny(dailyChallengeButton, !inWardrobe && Hub().GetDailyChallengeManager().HasChallenge());
     UpdateSleepAdButton();
 }
 
 void UIManager::DisableMetersAndPombleShop() {
     for (engine::GameObject* gauge :
          {happyMeter, bestieMeter, hungerMeter, sleepMeter, gaugesBacking, pombleShopButton}) {
-        SetActive(gauge, false);
+        SetActiveIfAny(gauge, false);
     }
 }
 
 void UIManager::EnableMetersAndPombleShop() {
     for (engine::GameObject* gauge :
          {happyMeter, bestieMeter, hungerMeter, sleepMeter, gaugesBacking, pombleShopButton}) {
-        SetActive(gauge, true);
+        SetActiveIfAny(gauge, true);
     }
     for (engine::GameObject* counter : {candyContainerButton, iceCreamContainerButton, levelScreenButton}) {
-        SetActive(counter, true);
+        SetActiveIfAny(counter, true);
         if (auto* button = counter != nullptr ? counter->GetComponent<engine::Button>() : nullptr) {
             button->SetInteractable(true);
         }
@@ -543,7 +538,7 @@ void UIManager::EnableMetersAndPombleShop() {
 
 void UIManager::DisableMainUI() {
     DisableMetersAndPombleShop();
-    SetActive(topPanel, false);
+    SetActiveIfAny(topPanel, false);
 }
 
 void UIManager::DisableAllUI() {
@@ -568,8 +563,8 @@ engine::GameObject* UIManager::InstantiatePomble(int pombleID, bool isLootBox) {
     pet->SetUiManager(this);
     if (isLootBox) {
         pet->SetState(PombleState::Happy, false, false);
-        SetActive(meterPanel, true);
-        SetActive(topPanel, true);
+        SetActiveIfAny(meterPanel, true);
+        SetActiveIfAny(topPanel, true);
     }
     UpdatePombleShopButton();
     return pomble;
@@ -626,11 +621,11 @@ void UIManager::OnSwapDance() {
 void UIManager::Dance() {
     const MeterManager& meters = Hub().GetMeterManager();
     if (meters.GetSleepPercentage() < DanceThreshold) {
-        SetActive(pombleCantDanceTiredPopUp, true);
+        SetActiveIfAny(pombleCantDanceTiredPopUp, true);
         return;
     }
     if (meters.GetHungerPercentage() < DanceThreshold) {
-        SetActive(pombleCantDanceHungryPopUp, true);
+        SetActiveIfAny(pombleCantDanceHungryPopUp, true);
         return;
     }
     Sounds().PlayDanceMusic(Hub().GetDanceManager().GetEquippedDance());
@@ -646,16 +641,16 @@ void UIManager::Dance() {
 void UIManager::DisplayWakeUpPopUp(const std::string& destination) {
     wakeUpPopUpDestination = destination;
     Sounds().PopUpOpened();
-    SetActive(wakeUpPopUp, true);
+    SetActiveIfAny(wakeUpPopUp, true);
 }
 
 void UIManager::ExitWakeUpPopUp() {
     Sounds().PopUpClosed();
-    SetActive(wakeUpPopUp, false);
+    SetActiveIfAny(wakeUpPopUp, false);
 }
 
 void UIManager::WakeUpAndSwitchMainScreen() {
-    SetActive(wakeUpPopUp, false);
+    SetActiveIfAny(wakeUpPopUp, false);
     if (wakeUpPopUpDestination != currentMainScreenName) {
         SwitchMainScreen(wakeUpPopUpDestination);
         return;
@@ -668,7 +663,7 @@ void UIManager::WakeUpAndSwitchMainScreen() {
 void UIManager::ActivateSpeechBubble(const std::string& bubbleType, const std::string& text,
                                      bool forceCenter) {
     const auto show = [&](engine::GameObject* bubble, engine::Text* label, bool align) {
-        SetActive(bubble, true);
+        SetActiveIfAny(bubble, true);
         if (label == nullptr) {
             return;
         }
@@ -690,7 +685,7 @@ void UIManager::ActivateSpeechBubble(const std::string& bubbleType, const std::s
 
 void UIManager::DeactivateSpeechBubble() {
     for (engine::GameObject* bubble : {largeBubble, mediumBubble, smallBubble}) {
-        SetActive(bubble, false);
+        SetActiveIfAny(bubble, false);
     }
 }
 
@@ -716,7 +711,7 @@ void UIManager::StartMinigame(const std::string& minigameSceneName) {
         if (meters.GetPombleHappinessPercentage() > MinigameEnergyThreshold) {
             LoadMinigame(minigameSceneName);
         } else {
-            SetActive(bestieCantPlayPopUp, true);
+            SetActiveIfAny(bestieCantPlayPopUp, true);
         }
     } else if (minigameSceneName == SceneNames::ARPomble) {
         StartARMode();
@@ -728,7 +723,7 @@ void UIManager::StartMinigame(const std::string& minigameSceneName) {
     } else if (Hub().GetAdManager().IsAdLoaded() && CanShowSleepAd()) {
         ShowPombleCantPlayPopUp(true);
     } else {
-        SetActive(pombleCantPlayPopUpCandy, true);
+        SetActiveIfAny(pombleCantPlayPopUpCandy, true);
     }
 }
 
@@ -753,7 +748,7 @@ void UIManager::StartARMode() {
 
 void UIManager::UpdateARButton() {
     App().GetLog().Write("[ARCore] UpdateARButton");
-    SetActive(ARButton, ShowsARButton());
+    SetActiveIfAny(ARButton, ShowsARButton());
 }
 
 bool UIManager::ShowsARButton() const {
@@ -771,8 +766,8 @@ void UIManager::UpdateSleepAdButton() {
         return;
     }
     const bool offerAd = Hub().GetAdManager().IsAdLoaded() && CanShowSleepAd();
-    SetActive(sleepAdButton, offerAd);
-    SetActive(sleepCandyButton, !offerAd);
+    SetActiveIfAny(sleepAdButton, offerAd);
+    SetActiveIfAny(sleepCandyButton, !offerAd);
 }
 
 void UIManager::AdCompleted() {
@@ -786,20 +781,20 @@ void UIManager::PayWithGemsToGetEnergy() {
 }
 
 void UIManager::ShowPombleCantPlayPopUp(bool show) {
-    SetActive(pombleCantPlayPopUp, show);
+    SetActiveIfAny(pombleCantPlayPopUp, show);
 }
 
 void UIManager::ShowWatchAdForSleepPopUp(bool show) {
-    SetActive(watchAdForSleepPopup, show);
+    SetActiveIfAny(watchAdForSleepPopup, show);
 }
 
 void UIManager::ShowPayForSleepPopUp(bool show) {
-    SetActive(payForSleepPopUp, show);
+    SetActiveIfAny(payForSleepPopUp, show);
 }
 
 void UIManager::ShowOutOfCandyPopUp(bool show) {
     App().GetLog().Write("ShowOutOfCandyPopUp");
-    SetActive(outOfCandyPopUp, show);
+    SetActiveIfAny(outOfCandyPopUp, show);
 }
 
 // One candy buys CANDY_TO_ICECREAM_RATE cones, rounded up in the game's favour.
@@ -847,15 +842,15 @@ void UIManager::OutOfConesButPayWithCandyPressed() {
 
 void UIManager::ExitBestieCantPlayPopUp() {
     Sounds().PopUpClosed();
-    SetActive(bestieCantPlayPopUp, false);
+    SetActiveIfAny(bestieCantPlayPopUp, false);
 }
 
 void UIManager::ShowVideoForGiftPopUp(bool show) {
-    SetActive(watchAdAndGetGiftPopUp, show);
+    SetActiveIfAny(watchAdAndGetGiftPopUp, show);
 }
 
 void UIManager::OnGiftGiven() {
-    SetActive(onGiftGivenPopUp, true);
+    SetActiveIfAny(onGiftGivenPopUp, true);
     engine::Store& store = App().GetStore();
     if (store.HasKey(Constants::CANDY)) {
         store.SetInt(Constants::CANDY, store.GetInt(Constants::CANDY) + 1);
@@ -863,7 +858,7 @@ void UIManager::OnGiftGiven() {
 }
 
 void UIManager::ExitOnGiftGivenPopUp() {
-    SetActive(onGiftGivenPopUp, false);
+    SetActiveIfAny(onGiftGivenPopUp, false);
     Sounds().PopUpClosed();
 }
 
@@ -923,7 +918,7 @@ void UIManager::ShopDropdownButtonPressed(bool makeSFX) {
     } else if (!open) {
         Sounds().ButtonClicked();
     }
-    SetActive(faderShopDropdown, !open);
+    SetActiveIfAny(faderShopDropdown, !open);
 }
 
 void UIManager::SwitchToPombleShopItem(int) {
@@ -950,12 +945,12 @@ void UIManager::NewPombleLootBox(int id) {
         reveal->SetPombleID(id);
         MoveToSpot(*box, currentPomblePosition);
     }
-    SetActive(meterPanel, false);
-    SetActive(topPanel, false);
+    SetActiveIfAny(meterPanel, false);
+    SetActiveIfAny(topPanel, false);
 }
 
 void UIManager::ClosePombleTipScreen() {
-    SetActive(pombleTipScreen, false);
+    SetActiveIfAny(pombleTipScreen, false);
     SwitchAdditionalScreen(PombleShopScreenName);
 }
 
@@ -972,8 +967,8 @@ void UIManager::SwitchToCustomizationShopItem(int costumeID) {
     DisableSecondaryUIStuff();
     ShowRoom(CustomizationScreen, 4);
     WakePomble();
-    SetActive(currentActiveScreen, false);
-    SetActive(customizationScreen, true);
+    SetActiveIfAny(currentActiveScreen, false);
+    SetActiveIfAny(customizationScreen, true);
     currentActiveScreen = customizationScreen;
     currentMainScreenName = CustomizationScreen;
     if (CustomizationUIManager* wardrobe = customizationUIManager) {
@@ -995,17 +990,17 @@ void UIManager::ShowCollectionTip() {
         !Hub().GetPombleManager().CheckIfAllPomblesAreOwned()) {
         log.Write("Show PombleTipScreen");
         AppManager::hasShownPombleTipScreen = true;
-        SetActive(pombleTipScreen, true);
+        SetActiveIfAny(pombleTipScreen, true);
     } else if (tip == 2 && !AppManager::hasShownCostumeTipScreen &&
                !Hub().GetCostumeManager().CheckIfAllCostumesAreOwned()) {
         log.Write("Show CostumeTipScreen");
         AppManager::hasShownCostumeTipScreen = true;
-        SetActive(costumeTipScreen, true);
+        SetActiveIfAny(costumeTipScreen, true);
     } else if (tip == 3 && !AppManager::hasShownDanceTipScreen &&
                !Hub().GetDanceManager().CheckIfAllDancesAreOwned()) {
         log.Write("Show DanceTipScreen");
         AppManager::hasShownDanceTipScreen = true;
-        SetActive(danceTipScreen, true);
+        SetActiveIfAny(danceTipScreen, true);
     }
 }
 

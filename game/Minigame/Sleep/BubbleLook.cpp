@@ -1,18 +1,9 @@
 #include "game/Minigame/Sleep/BubbleLook.h"
 
 #include "engine/core/GameObject.h"
+#include "game/Utils/SetActiveIfAny.h"
 
 namespace game {
-namespace {
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
-} // namespace
-
 void BubbleLook::OnEnable() {
     Show(true, false, false);
 }
@@ -26,9 +17,9 @@ void BubbleLook::OnAnimationEvent(std::string_view eventName) {
 }
 
 void BubbleLook::Show(bool shellShown, bool burstShown, bool sparkShown) {
-    SetShown(shell, shellShown);
-    SetShown(burst, burstShown);
-    SetShown(spark, sparkShown);
+    SetActiveIfAny(shell, shellShown);
+    SetActiveIfAny(burst, burstShown);
+    SetActiveIfAny(spark, sparkShown);
 }
 
 } // namespace game

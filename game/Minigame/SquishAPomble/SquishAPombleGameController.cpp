@@ -15,6 +15,7 @@
 #include "game/Minigame/SquishAPomble/SquishAPombleRules.h"
 #include "game/Minigame/SquishAPomble/SquishAPombleSounds.h"
 #include "game/Misc/AppManager.h"
+#include "game/Utils/SetActiveIfAny.h"
 
 namespace game {
 namespace {
@@ -25,14 +26,8 @@ constexpr float BackPetScale = 0.16447368f;
 constexpr float MiddlePetScale = 0.19736843f;
 constexpr int FindAttempts = 1000;
 
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
-void SetShown(engine::Text* label, bool shown) {
-    SetShown(label != nullptr ? &label->GetGameObject() : nullptr, shown);
+void SetActiveIfAny(engine::Text* label, bool shown) {
+    game::SetActiveIfAny(label != nullptr ? &label->GetGameObject() : nullptr, shown);
 }
 
 void SetLabel(engine::Text* label, const std::string& text) {
@@ -85,8 +80,8 @@ void SquishAPombleGameController::Start() {
         }
     }
     TakeFromPools();
-    SetShown(timeLeftText, false);
-    SetShown(finalScoreText, false);
+    SetActiveIfAny(timeLeftText, false);
+    SetActiveIfAny(finalScoreText, false);
 }
 
 void SquishAPombleGameController::FitToScreen() {
@@ -175,7 +170,7 @@ void SquishAPombleGameController::StartRun() {
 }
 
 void SquishAPombleGameController::NewLevel() {
-    SetShown(timeLeftText, true);
+    SetActiveIfAny(timeLeftText, true);
     ++level;
     SetLabel(levelText, WithNumber("squish-level", level));
     remainingPombles = SquishAPombleRules::PetsToSquish(level);
@@ -185,7 +180,7 @@ void SquishAPombleGameController::NewLevel() {
     ShowTime(SquishAPombleRules::ShownSeconds(timeLeft));
     isRunning = true;
     isRestarting = false;
-    SetShown(instText, false);
+    SetActiveIfAny(instText, false);
 }
 
 void SquishAPombleGameController::SpawnMole() {
@@ -297,16 +292,16 @@ void SquishAPombleGameController::PlayEffectAt(const SquishAPombleGameMole& mole
 
 void SquishAPombleGameController::LevelCleared() {
     RemoveAllMoles();
-    SetShown(timeLeftText, false);
+    SetActiveIfAny(timeLeftText, false);
     SetLabel(finalScoreText, AppManager::instance->Localise("squish-well-done"));
-    SetShown(finalScoreText, true);
+    SetActiveIfAny(finalScoreText, true);
     isRestarting = true;
     if (sounds != nullptr) {
         sounds->LevelUp();
     }
     Invoke("NextLevel", levelClearedPause, [this] {
-        SetShown(finalScoreText, false);
-        SetShown(timeLeftText, false);
+        SetActiveIfAny(finalScoreText, false);
+        SetActiveIfAny(timeLeftText, false);
         NewLevel();
     });
 }
@@ -324,11 +319,11 @@ void SquishAPombleGameController::RemoveAllMoles() {
 void SquishAPombleGameController::GameOver() {
     SetScore(level);
     RemoveAllMoles();
-    SetShown(instText, false);
-    SetShown(timeLeftText, false);
+    SetActiveIfAny(instText, false);
+    SetActiveIfAny(timeLeftText, false);
     SetLabel(finalScoreText,
              AppManager::instance->Localise("squish-game-over") + "\n " + std::to_string(level));
-    SetShown(finalScoreText, true);
+    SetActiveIfAny(finalScoreText, true);
     OpenGameOverScreen();
     isRunning = false;
 }
@@ -336,9 +331,9 @@ void SquishAPombleGameController::GameOver() {
 void SquishAPombleGameController::Restart() {
     CancelInvoke("NextLevel");
     RemoveMiniGameCompleteScreen();
-    SetShown(finalScoreText, false);
-    SetShown(instText, true);
-    SetShown(timeLeftText, false);
+    SetActiveIfAny(finalScoreText, false);
+    SetActiveIfAny(instText, true);
+    SetActiveIfAny(timeLeftText, false);
     isRunning = false;
     isRestarting = false;
 }

@@ -13,17 +13,12 @@
 #include "game/Minigame/WibbetJump/WibbetJumpPlayer.h"
 #include "game/Minigame/WibbetJump/WibbetJumpPowerUp.h"
 #include "game/Minigame/WibbetJump/WibbetJumpSounds.h"
+#include "game/Utils/SetActiveIfAny.h"
 
 namespace game {
 namespace {
 
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
-void SetShown(engine::Text* label, bool shown) {
+void SetActiveIfAny(engine::Text* label, bool shown) {
     if (label != nullptr) {
         label->GetGameObject().SetActive(shown);
     }
@@ -42,7 +37,7 @@ void WibbetJumpGameController::Start() {
             holder->GetGameObject().SetActive(false);
         }
     }
-    SetShown(panelGameControls, false);
+    SetActiveIfAny(panelGameControls, false);
 }
 
 void WibbetJumpGameController::AddToPool(engine::GameObject& piece, Kind kind) {
@@ -139,8 +134,8 @@ void WibbetJumpGameController::StartRun() {
     if (WibbetJumpPlayer* jumper = Player()) {
         jumper->OnStartGame();
     }
-    SetShown(textTapToStart, false);
-    SetShown(panelGameControls, true);
+    SetActiveIfAny(textTapToStart, false);
+    SetActiveIfAny(panelGameControls, true);
     inGame = true;
 }
 
@@ -178,7 +173,7 @@ void WibbetJumpGameController::GameOver() {
     if (camera != nullptr) {
         camera->GetTransform().SetPosition(CameraStart);
     }
-    SetShown(panelGameControls, false);
+    SetActiveIfAny(panelGameControls, false);
     if (sounds != nullptr) {
         sounds->Fall();
     }
@@ -187,7 +182,7 @@ void WibbetJumpGameController::GameOver() {
 
 void WibbetJumpGameController::Restart() {
     RemoveMiniGameCompleteScreen();
-    SetShown(textTapToStart, true);
+    SetActiveIfAny(textTapToStart, true);
 }
 
 float WibbetJumpGameController::GetCameraHeight() const {

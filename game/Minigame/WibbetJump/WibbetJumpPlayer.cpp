@@ -8,18 +8,9 @@
 #include "game/Minigame/WibbetJump/WibbetJumpGameController.h"
 #include "game/Minigame/WibbetJump/WibbetJumpPlatform.h"
 #include "game/Minigame/WibbetJump/WibbetJumpSounds.h"
+#include "game/Utils/SetActiveIfAny.h"
 
 namespace game {
-namespace {
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
-} // namespace
-
 void WibbetJumpPlayer::Awake() {
     rigidBody = GetGameObject().GetComponent<engine::Rigidbody2D>();
     sounds = GetGameObject().GetComponent<WibbetJumpSounds>();
@@ -146,26 +137,26 @@ void WibbetJumpPlayer::StartJetpack() {
     App().GetLog().Write("Jetpack");
     isJetpacking = true;
     jetpackPowerUpTimer = jetpackSeconds;
-    SetShown(jetpackSprite, true);
+    SetActiveIfAny(jetpackSprite, true);
 }
 
 void WibbetJumpPlayer::StartShield() {
     App().GetLog().Write("Shield");
     isShielding = true;
     shieldPowerUpTimer = shieldSeconds;
-    SetShown(shieldSprite, true);
+    SetActiveIfAny(shieldSprite, true);
 }
 
 void WibbetJumpPlayer::StopJetpack() {
     isJetpacking = false;
     jetpackPowerUpTimer = 0.0f;
-    SetShown(jetpackSprite, false);
+    SetActiveIfAny(jetpackSprite, false);
 }
 
 void WibbetJumpPlayer::StopShield() {
     isShielding = false;
     shieldPowerUpTimer = 0.0f;
-    SetShown(shieldSprite, false);
+    SetActiveIfAny(shieldSprite, false);
 }
 
 } // namespace game

@@ -19,17 +19,12 @@
 #include "game/Minigame/WibbetMaze/WibbetMazePlayer.h"
 #include "game/Minigame/WibbetMaze/WibbetMazeSounds.h"
 #include "game/Scenes/SceneNames.h"
+#include "game/Utils/SetActiveIfAny.h"
 
 namespace game {
 namespace {
 
 const glm::vec2 ViewCentre{0.5f, 0.5f};
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
 
 void SetShown(engine::Component* component, bool shown) {
     if (component != nullptr) {
@@ -66,9 +61,9 @@ int DrawSpawn(engine::Random& random, int count, int last) {
 void WibbetMazeController::Start() {
     parent = GetTransform().GetParent();
     inSetup = true;
-    SetActive(setupPanel, true);
-    SetActive(bottomPanel, true);
-    SetActive(maze, false);
+    SetActiveIfAny(setupPanel, true);
+    SetActiveIfAny(bottomPanel, true);
+    SetActiveIfAny(maze, false);
     objectiveSpawnsList.clear();
     if (engine::Transform* spawns = objectiveSpawns.Get()) {
         for (engine::Transform* spawn : spawns->GetChildren()) {
@@ -100,9 +95,9 @@ void WibbetMazeController::FollowSurfaces() {
     if (!hit || root == nullptr) {
         return;
     }
-    SetActive(maze, true);
-    SetActive(bottomPanel, false);
-    SetActive(placePanel, true);
+    SetActiveIfAny(maze, true);
+    SetActiveIfAny(bottomPanel, false);
+    SetActiveIfAny(placePanel, true);
     root->SetPosition(hit->point);
     App().GetLog().Write(ARPositionText::Of(root->GetPosition()));
     root->SetRotation(hit->GetTransform().GetRotation());
@@ -110,8 +105,8 @@ void WibbetMazeController::FollowSurfaces() {
 
 void WibbetMazeController::InitGame() {
     inSetup = false;
-    SetActive(generatePlanes, false);
-    SetActive(maze, true);
+    SetActiveIfAny(generatePlanes, false);
+    SetActiveIfAny(maze, true);
     engine::SceneManager& scenes = App().GetSceneManager();
     if (engine::GameObject* walker = scenes.Instantiate(playerTemplate, &GetTransform())) {
         walker->SetName("player");
@@ -125,8 +120,8 @@ void WibbetMazeController::InitGame() {
         goal->SetName("objective");
     }
     PlaceObjective();
-    SetActive(setupPanel, false);
-    SetActive(gamePanel, true);
+    SetActiveIfAny(setupPanel, false);
+    SetActiveIfAny(gamePanel, true);
     ShowTopBar(true);
     ARFoundPlanes::CollectAndHide(App().GetSceneManager(), generatedPlanes);
     SetShown(tapToStartText.Get(), true);
@@ -168,7 +163,7 @@ void WibbetMazeController::AimWalker() {
     const std::optional<engine::RaycastHit> hit =
         ViewCentreHit(App(), PlayRayDistance, engine::LayerMask::DefaultRaycastLayers);
     if (!hit) {
-        SetActive(waypoint, false);
+        SetActiveIfAny(waypoint, false);
         return;
     }
     if (engine::GameObject* marker = waypoint.Get()) {
@@ -235,13 +230,13 @@ void WibbetMazeController::ResetToSetupMenu() {
     initGame = false;
     inGame = false;
     inSetup = true;
-    SetActive(generatePlanes, true);
-    SetActive(maze, false);
+    SetActiveIfAny(generatePlanes, true);
+    SetActiveIfAny(maze, false);
     ARFoundPlanes::ShowAgain(generatedPlanes);
     DestroyRun();
-    SetActive(setupPanel, true);
-    SetActive(gamePanel, false);
-    SetActive(waypoint, false);
+    SetActiveIfAny(setupPanel, true);
+    SetActiveIfAny(gamePanel, false);
+    SetActiveIfAny(waypoint, false);
     ShowTopBar(false);
 }
 

@@ -7,18 +7,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/Misc/AppManager.h"
+#include "game/Utils/SetActiveIfAny.h"
 
 namespace game {
 namespace {
 
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
-
 void ShowAmount(engine::GameObject* container, engine::Text* label, int amount) {
-    SetActive(container, amount > 0);
+    SetActiveIfAny(container, amount > 0);
     if (label != nullptr) {
         label->SetText(std::to_string(amount));
     }
@@ -51,8 +46,8 @@ void DailyRewardDayComponent::SetReward(const DailyRewardManager::DailyReward& r
     if (_button != nullptr) {
         _button->SetInteractable(isClaimable && isReached);
     }
-    SetActive(_locked, !isReached);
-    SetActive(_claimed, !isClaimable && isReached);
+    SetActiveIfAny(_locked, !isReached);
+    SetActiveIfAny(_claimed, !isClaimable && isReached);
     App().GetLog().Write("SetReward : day " + std::to_string(index) + ", currentStreak " +
                          std::to_string(currentStreak) + ", isLocked " + YesNo(!isReached) +
                          ", is claimable " + YesNo(isClaimable));
@@ -65,7 +60,7 @@ void DailyRewardDayComponent::OnClaimClicked() {
     if (OnClaimAction) {
         OnClaimAction(_dayIndex);
     }
-    SetActive(_claimed, true);
+    SetActiveIfAny(_claimed, true);
 }
 
 } // namespace game
