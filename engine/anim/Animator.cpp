@@ -66,7 +66,14 @@ UntriggeredExits(const std::vector<std::vector<const AnimatorTransition*>>& exit
 
 } // namespace
 
+Animator::~Animator() {
+    if (_poseDeferred) {
+        GetTransform().SettlePose();
+    }
+}
+
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    DropDeferredPose();
     _controller = std::move(controller);
     _layers.clear();
     if (_controller) {
@@ -135,6 +142,7 @@ bool Animator::IsCurrentOrNext(const LayerPlayback& playback, int state) const {
 }
 
 void Animator::Jump(int layer, int state, double seconds) {
+    SettlePose();
     LayerPlayback& playback = _layers[static_cast<std::size_t>(layer)];
     playback.current = Playback{state, seconds, true};
     playback.next.reset();
@@ -147,6 +155,7 @@ void Animator::Fade(int layer, int state, float fadeSeconds, double seconds) {
         Jump(layer, state, seconds);
         return;
     }
+    SettlePose();
     playback.next = Playback{state, seconds, true};
     playback.fadeElapsed = 0.0f;
     playback.fadeSeconds = fadeSeconds;
@@ -173,6 +182,7 @@ bool Animator::PlayInFixedTime(std::string_view state, int layer, std::optional<
     LayerPlayback& playback = _layers[static_cast<std::size_t>(target->layer)];
     if (!seconds && IsCurrentOrNext(playback, target->state)) {
         if (playback.next) {
+            SettlePose();
             playback.current = *playback.next;
             playback.next.reset();
             NoteStatesChanged();
@@ -300,6 +310,8 @@ void Animator::Advance(float seconds) {
         }
         return;
     }
+    // This frame's pose replaces one that nothing read.
+    DropDeferredPose();
     std::vector<std::string> events;
     for (int layer = 0; layer < GetLayerCount(); ++layer) {
         LayerPlayback& playback = _layers[static_cast<std::size_t>(layer)];
@@ -407,16 +419,45 @@ Animator::Pose Animator::PoseOf(const AnimatorState& state, const Playback& at, 
             state.rotation.IsEmpty() ? rest.rotation : state.rotation.SampleRotation(time, at.rotationKey)};
 }
 
+bool Animator::Moves() const {
+    for (int layer = 0; layer < GetLayerCount(); ++layer) {
+        const LayerPlayback& playback = _layers[static_cast<std::size_t>(layer)];
+        if (playback.current.state < 0) {
+            continue;
+        }
+        if (StateOf(layer, playback.current).HasMotion() ||
+            (playback.next && StateOf(layer, *playback.next).HasMotion())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Only states with motion keys move the object; without them it is left alone entirely.
 void Animator::ApplyMotion() {
     if (!_motionApplied && !_playsMotion) {
         return;
     }
-    const Pose rest = _motionApplied
-                          ? Pose{_restPosition, _restRotation}
-                          : Pose{GetTransform().GetLocalPosition(), GetTransform().GetLocalRotation()};
+    const bool moves = Moves();
+    Transform& transform = GetTransform();
+    if (moves) {
+        if (!_motionApplied) {
+            _restPosition = transform.GetLocalPosition();
+            _restRotation = transform.GetLocalRotation();
+        }
+        transform.DeferPose(*this);
+        _poseDeferred = true;
+    } else if (_motionApplied) {
+        transform.SetLocalPosition(_restPosition);
+        transform.SetLocalRotation(_restRotation);
+    }
+    _motionApplied = moves;
+}
+
+void Animator::WritePose() {
+    _poseDeferred = false;
+    const Pose rest{_restPosition, _restRotation};
     Pose pose = rest;
-    bool moved = false;
     for (int layer = 0; layer < GetLayerCount(); ++layer) {
         const LayerPlayback& playback = _layers[static_cast<std::size_t>(layer)];
         if (playback.current.state < 0) {
@@ -427,7 +468,6 @@ void Animator::ApplyMotion() {
         if (!currentState.HasMotion() && !(nextState != nullptr && nextState->HasMotion())) {
             continue;
         }
-        moved = true;
         pose = PoseOf(currentState, playback.current, rest);
         if (nextState != nullptr) {
             const Pose next = PoseOf(*nextState, *playback.next, rest);
@@ -436,16 +476,22 @@ void Animator::ApplyMotion() {
                     glm::slerp(pose.rotation, next.rotation, weight)};
         }
     }
-    if (moved && !_motionApplied) {
-        _restPosition = rest.position;
-        _restRotation = rest.rotation;
+    Transform& transform = GetTransform();
+    transform.SetLocalPosition(pose.position);
+    transform.SetLocalRotation(pose.rotation);
+}
+
+void Animator::SettlePose() {
+    if (_poseDeferred) {
+        GetTransform().SettlePose();
     }
-    if (moved || _motionApplied) {
-        Transform& transform = GetTransform();
-        transform.SetLocalPosition(moved ? pose.position : _restPosition);
-        transform.SetLocalRotation(moved ? pose.rotation : _restRotation);
+}
+
+void Animator::DropDeferredPose() {
+    if (_poseDeferred) {
+        GetTransform().DropPendingPose(*this);
+        _poseDeferred = false;
     }
-    _motionApplied = moved;
 }
 
 void Animator::Deliver(const std::vector<std::string>& events) {

@@ -12,6 +12,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorStateInfo.h"
 #include "engine/core/Component.h"
+#include "engine/core/PendingPose.h"
 
 namespace engine {
 
@@ -23,10 +24,13 @@ namespace engine {
 // is the time reached at the end of the previous frame. Events fire while it advances and reach
 // the AnimationEventListener components of its object (or of the nearest parent that has any).
 // Triggers stay set until a transition takes them or they are reset. A disabled animator, or one
-// on an inactive object, holds its state and time.
-class Animator final : public Component {
+// on an inactive object, holds its state and time. The pose it moves its object to is worked out
+// only when the object's transform is next read or set (headless, frames go by unread).
+class Animator final : public Component, public PendingPose {
 public:
     static constexpr int AnyLayer = -1;
+
+    ~Animator();
 
     void SetController(std::shared_ptr<const AnimatorController> controller);
     // The table assets/anim/<model>.json.
@@ -68,6 +72,8 @@ public:
     void SetSpeed(float speed);
 
     void LateUpdate() override;
+    // The pose the playing states give at their present times.
+    void WritePose() override;
 
 private:
     struct Playback {
@@ -122,7 +128,12 @@ private:
     void NoteStatesChanged();
     // The pose a playback's keys give, or `rest` where it has none.
     static Pose PoseOf(const AnimatorState& state, const Playback& at, const Pose& rest);
+    // Whether some layer's current or next state has motion keys now.
+    bool Moves() const;
     void ApplyMotion();
+    // Writes the pose deferred by an earlier frame before the states change.
+    void SettlePose();
+    void DropDeferredPose();
     void Deliver(const std::vector<std::string>& events);
 
     std::shared_ptr<const AnimatorController> _controller;
@@ -133,6 +144,7 @@ private:
     bool _playsMotion = false; // some layer's current or next state has motion keys
     bool _statesAreQuiet = false;
     bool _motionApplied = false;
+    bool _poseDeferred = false;
     glm::vec3 _restPosition{0.0f};
     glm::quat _restRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/euler_angles.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
@@ -36,15 +37,20 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& rotation) {
     return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
 }
 
+void Transform::WritePendingPose() const {
+    std::exchange(_pendingPose, nullptr)->WritePose();
+}
+
 glm::vec3 Transform::GetLocalEulerAngles() const {
-    return QuatToEuler(_localRotation);
+    return QuatToEuler(GetLocalRotation());
 }
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    _localRotation = EulerToQuat(degrees);
+    SetLocalRotation(EulerToQuat(degrees));
 }
 
 glm::mat4 Transform::GetLocalMatrix() const {
+    ResolvePose();
     glm::mat4 matrix = glm::translate(glm::mat4(1.0f), _localPosition);
     matrix *= glm::mat4_cast(_localRotation);
     return glm::scale(matrix, _localScale);
@@ -59,18 +65,22 @@ glm::mat4 Transform::GetWorldToLocalMatrix() const {
 }
 
 glm::vec3 Transform::GetPosition() const {
+    ResolvePose();
     return _parent != nullptr ? _parent->TransformPoint(_localPosition) : _localPosition;
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
+    ResolvePose();
     _localPosition = _parent != nullptr ? _parent->InverseTransformPoint(position) : position;
 }
 
 glm::quat Transform::GetRotation() const {
+    ResolvePose();
     return _parent != nullptr ? _parent->GetRotation() * _localRotation : _localRotation;
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
+    ResolvePose();
     _localRotation = _parent != nullptr ? glm::inverse(_parent->GetRotation()) * rotation : rotation;
 }
 
@@ -87,6 +97,7 @@ glm::vec3 Transform::GetLossyScale() const {
 }
 
 void Transform::Rotate(const glm::vec3& degrees) {
+    ResolvePose();
     _localRotation = _localRotation * EulerToQuat(degrees);
 }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/PendingPose.h"
+
 namespace engine {
 
 class GameObject;
@@ -20,10 +22,22 @@ public:
 
     GameObject& GetGameObject() const { return _owner; }
 
-    const glm::vec3& GetLocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const glm::vec3& position) { _localPosition = position; }
-    const glm::quat& GetLocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const glm::quat& rotation) { _localRotation = rotation; }
+    const glm::vec3& GetLocalPosition() const {
+        ResolvePose();
+        return _localPosition;
+    }
+    void SetLocalPosition(const glm::vec3& position) {
+        ResolvePose();
+        _localPosition = position;
+    }
+    const glm::quat& GetLocalRotation() const {
+        ResolvePose();
+        return _localRotation;
+    }
+    void SetLocalRotation(const glm::quat& rotation) {
+        ResolvePose();
+        _localRotation = rotation;
+    }
     const glm::vec3& GetLocalScale() const { return _localScale; }
     void SetLocalScale(const glm::vec3& scale) { _localScale = scale; }
     // Euler angles in degrees, each in [0, 360), applied z, then x, then y.
@@ -67,9 +81,26 @@ public:
     static glm::quat EulerToQuat(const glm::vec3& degrees);
     static glm::vec3 QuatToEuler(const glm::quat& rotation);
 
+    // The local position and rotation are `source`'s to write before they are next read or set.
+    void DeferPose(PendingPose& source) { _pendingPose = &source; }
+    // Forgets the pose `source` deferred, if it still is the one to write, without writing it.
+    void DropPendingPose(const PendingPose& source) {
+        if (_pendingPose == &source) {
+            _pendingPose = nullptr;
+        }
+    }
+    // Writes a deferred pose now.
+    void SettlePose() const { ResolvePose(); }
+
 private:
     friend class SceneManager;
     void DetachFromParent();
+    void ResolvePose() const {
+        if (_pendingPose != nullptr) {
+            WritePendingPose();
+        }
+    }
+    void WritePendingPose() const;
 
     GameObject& _owner;
     Transform* _parent = nullptr;
@@ -77,6 +108,7 @@ private:
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
+    mutable PendingPose* _pendingPose = nullptr;
 };
 
 } // namespace engine

@@ -336,6 +336,56 @@ TEST(AnimatorMotion, RotationKeysTurnTheObjectAlongTheShorterArc) {
                 1e-3f);
 }
 
+// Frames go by without anyone reading the pose; whoever reads or sets the transform first must
+// still find the pose the last frame ended with.
+class AnimatorUnreadPose : public ::testing::Test {
+protected:
+    AnimTestApp test;
+    engine::Transform& transform = test.object.GetTransform();
+    engine::Animator& animator = test.object.AddComponent<engine::Animator>();
+
+    void SetUp() override {
+        animator.SetController(engine::AnimatorController::Parse(
+            R"({"states": [{"name": "sway", "length": 1, "loop": true,
+                 "motion": {"position": [{"time": 0, "value": [0, 0, 0]}, {"time": 1, "value": [4, 0, 0]}],
+                            "rotation": [{"time": 0, "value": [0, 0, 0]}, {"time": 1, "value": [0, 80, 0]}]}},
+                {"name": "still", "length": 1, "loop": true}]})",
+            "swayer", test.app.GetLog()));
+        test.RunSeconds(0.25f);
+    }
+    float Yaw() const { return engine::Transform::QuatToEuler(transform.GetLocalRotation()).y; }
+};
+
+TEST_F(AnimatorUnreadPose, AChangeOfStateKeepsThePoseTheFrameEndedWith) {
+    animator.Play("still");
+    EXPECT_NEAR(transform.GetLocalPosition().x, 1.0f, 1e-5f);
+    EXPECT_NEAR(Yaw(), 20.0f, 1e-3f);
+    animator.Play("sway", 0, 0.5f);
+    EXPECT_NEAR(transform.GetLocalPosition().x, 1.0f, 1e-5f) << "until the next frame moves it";
+    test.RunFrames(1);
+    EXPECT_NEAR(transform.GetLocalPosition().x, 2.0f + 4.0f * AnimTestApp::FrameSeconds, 1e-5f);
+}
+
+TEST_F(AnimatorUnreadPose, ChildrenAndSettersSeeIt) {
+    engine::GameObject& child = test.app.GetSceneManager().CreateObject("child");
+    child.GetTransform().SetParent(&transform, false);
+    child.GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+    test.RunSeconds(0.25f);
+    EXPECT_NEAR(child.GetTransform().GetPosition().x, 2.0f, 1e-5f) << "through its parent's matrix";
+    test.RunSeconds(0.25f);
+    transform.SetLocalPosition({9.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(Yaw(), 60.0f, 1e-3f) << "setting the position leaves the animated rotation";
+    EXPECT_EQ(transform.GetLocalPosition().x, 9.0f);
+}
+
+TEST_F(AnimatorUnreadPose, AnAnimatorRemovedLeavesItsLastPose) {
+    test.app.GetSceneManager().Destroy(animator);
+    test.RunFrames(1);
+    EXPECT_NEAR(transform.GetLocalPosition().x, 1.0f + 4.0f * AnimTestApp::FrameSeconds, 1e-5f);
+    test.RunFrames(1);
+    EXPECT_NEAR(transform.GetLocalPosition().x, 1.0f + 4.0f * AnimTestApp::FrameSeconds, 1e-5f);
+}
+
 TEST_F(AnimatorTest, TheCurrentStatesNameAloneMatchesItsInfo) {
     EXPECT_EQ(animator.GetCurrentStateName(), "idle");
     animator.CrossFade("asleep", 0.5f);
