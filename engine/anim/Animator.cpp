@@ -301,17 +301,18 @@ void Animator::LateUpdate() {
 }
 
 void Animator::Advance(float seconds) {
-    if (_statesAreQuiet && _triggers.empty() && !_motionApplied) {
+    // This frame's pose replaces one that nothing read.
+    DropDeferredPose();
+    if (_statesAreSteady && _triggers.empty()) {
         for (LayerPlayback& playback : _layers) {
             if (playback.current.state >= 0) {
                 MoveOn(playback.current,
                        playback.table->states[static_cast<std::size_t>(playback.current.state)], seconds);
             }
         }
+        ApplyMotion();
         return;
     }
-    // This frame's pose replaces one that nothing read.
-    DropDeferredPose();
     std::vector<std::string> events;
     for (int layer = 0; layer < GetLayerCount(); ++layer) {
         LayerPlayback& playback = _layers[static_cast<std::size_t>(layer)];
@@ -393,21 +394,20 @@ bool Animator::PlaysMotion() const {
     });
 }
 
-bool Animator::StatesAreQuiet() const {
+bool Animator::StatesAreSteady() const {
     return std::all_of(_layers.begin(), _layers.end(), [](const LayerPlayback& playback) {
         if (playback.current.state < 0) {
             return true;
         }
         const auto index = static_cast<std::size_t>(playback.current.state);
         const AnimatorState& state = playback.table->states[index];
-        return !playback.next && state.events.empty() && !state.HasMotion() &&
-               playback.untriggeredExits[index].empty();
+        return !playback.next && state.events.empty() && playback.untriggeredExits[index].empty();
     });
 }
 
 void Animator::NoteStatesChanged() {
     _playsMotion = PlaysMotion();
-    _statesAreQuiet = StatesAreQuiet();
+    _statesAreSteady = StatesAreSteady();
 }
 
 Animator::Pose Animator::PoseOf(const AnimatorState& state, const Playback& at, const Pose& rest) {

@@ -118,9 +118,9 @@ private:
                          std::vector<std::string>& events) const;
     void MoveOn(Playback& playback, const AnimatorState& state, float seconds) const;
     bool PlaysMotion() const;
-    // Every layer holds one state that fires no event, moves nothing and leaves by no exit that
-    // needs no trigger: while no trigger is set, advancing only moves its time on.
-    bool StatesAreQuiet() const;
+    // Every layer holds one state that fires no event and leaves by no exit that needs no
+    // trigger: while no trigger is set, advancing only moves its time (and so its pose) on.
+    bool StatesAreSteady() const;
     // The transitions that may leave the layer's current state now.
     const std::vector<const AnimatorTransition*>& ExitsOf(const LayerPlayback& playback) const;
     void TakeTransition(int layer);
@@ -142,7 +142,7 @@ private:
     std::set<std::string, std::less<>> _reportedTriggers;
     float _speed = 1.0f;
     bool _playsMotion = false; // some layer's current or next state has motion keys
-    bool _statesAreQuiet = false;
+    bool _statesAreSteady = false;
     bool _motionApplied = false;
     bool _poseDeferred = false;
     glm::vec3 _restPosition{0.0f};
