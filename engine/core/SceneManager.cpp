@@ -465,6 +465,7 @@ void SceneManager::BuildScene(const std::string& name) {
         DestroyNow(*root);
     }
     _activeScene = std::make_unique<Scene>(name);
+    ++_sceneLoads;
     ++_buildDepth;
     _builders.at(name)(*this);
     --_buildDepth;

@@ -273,25 +273,45 @@ void PombleWibbet::Update() {
     if (rotating) {
         Turn();
     }
-    ShowDropShadow();
+    // What the steps above did may have switched the room.
+    ShowDropShadow(LookAround());
 }
 
-PombleWibbet::Surroundings PombleWibbet::LookAround() const {
+// Read in every frame, and nearly always unchanged: read again only once something it comes
+// from moved.
+const PombleWibbet::Surroundings& PombleWibbet::LookAround() {
+    const engine::Store& store = App().GetStore();
+    const UIManager* home = uiManager;
+    const SeenAround now{{},
+                         uiManager.GetId(),
+                         home != nullptr,
+                         store.GetVersion(),
+                         home != nullptr ? home->GetMainScreenChanges() : 0,
+                         GetGameObject().GetSceneManager().GetSceneLoads()};
+    if (!now.SameSources(seen) || !seen.around.tutorialCompleted) {
+        seen = now;
+        seen.around = ReadSurroundings();
+    }
+    seen.around.isStandingInHappyScreen = isStandingInHappyScreen;
+    return seen.around;
+}
+
+PombleWibbet::Surroundings PombleWibbet::ReadSurroundings() const {
     Surroundings around;
     around.hasScreenManager = uiManager != nullptr;
     around.mainScreen = CurrentMainScreen();
     around.inMasterScene = InMasterScene();
     around.tutorialCompleted = IsTutorialCompleted();
     around.tutorialStep = uiManager != nullptr ? uiManager->GetTutorialStep() : -1;
-    around.isStandingInHappyScreen = isStandingInHappyScreen;
     around.energy = meterManager->GetSleepPercentage();
     around.fullness = meterManager->GetHungerPercentage();
     around.happiness = meterManager->GetPombleHappinessPercentage();
+    around.asleep = meterManager->IsSleeping();
     return around;
 }
 
 void PombleWibbet::ChooseDefaultState(const Surroundings& around) {
-    if (meterManager->IsSleeping()) {
+    if (around.asleep) {
         if (defaultState != S::Sleeping) {
             SetState(S::FallingAsleep);
         }
@@ -407,11 +427,11 @@ void PombleWibbet::Turn() {
     }
 }
 
-void PombleWibbet::ShowDropShadow() {
-    if (uiManager == nullptr || dropShadow == nullptr || !IsTutorialCompleted()) {
+void PombleWibbet::ShowDropShadow(const Surroundings& around) {
+    if (!around.hasScreenManager || dropShadow == nullptr || !around.tutorialCompleted) {
         return;
     }
-    const std::string_view screen = CurrentMainScreen();
+    const std::string_view screen = around.mainScreen;
     dropShadow->SetActive(screen != UIManager::SleepScreen && screen != UIManager::BestieScreen);
 }
 
