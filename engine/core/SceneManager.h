@@ -137,6 +137,8 @@ private:
     template <FrameCallback Callback, CallbackFlag Flag> static void RunFrameCallback(FrameList& list);
     // Rebuilds the running components among the first `count` of `all`.
     static void Refresh(FrameList& list, std::size_t count);
+    // The index in `running` of the first component after this position in `all`.
+    static std::size_t RunningAfter(const FrameList& list, std::size_t position);
     // After a started component became live or stopped being.
     void NoteRunningChanged(const Component& component);
 
