@@ -61,10 +61,23 @@ bool IsOneOf(S s, std::initializer_list<S> states) {
     return std::find(states.begin(), states.end(), s) != states.end();
 }
 
-// The resting states the home keeps replacing by the default of the moment.
+// The resting states the home keeps replacing by the default of the moment. Asked in every
+// frame, so a switch rather than a list.
 bool IsResting(S s) {
-    return IsOneOf(s, {S::Idle, S::Tired, S::IdleSit, S::Sleeping, S::UnhappyLoop, S::TiredSit, S::Hungry,
-                       S::HungrySit, S::UnhappySit});
+    switch (s) {
+    case S::Idle:
+    case S::Tired:
+    case S::IdleSit:
+    case S::Sleeping:
+    case S::UnhappyLoop:
+    case S::TiredSit:
+    case S::Hungry:
+    case S::HungrySit:
+    case S::UnhappySit:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool IsSquishing(S s) {
@@ -282,15 +295,11 @@ void PombleWibbet::Update() {
 const PombleWibbet::Surroundings& PombleWibbet::LookAround() {
     const engine::Store& store = App().GetStore();
     const UIManager* home = uiManager;
-    const SeenAround now{{},
-                         uiManager.GetId(),
-                         home != nullptr,
-                         store.GetVersion(),
-                         home != nullptr ? home->GetMainScreenChanges() : 0,
-                         GetGameObject().GetSceneManager().GetSceneLoads()};
-    if (!now.SameSources(seen) || !seen.around.tutorialCompleted) {
-        seen = now;
-        seen.around = ReadSurroundings();
+    const Sources now{uiManager.GetId(), home != nullptr, store.GetVersion(),
+                      home != nullptr ? home->GetMainScreenChanges() : 0,
+                      GetGameObject().GetSceneManager().GetSceneLoads()};
+    if (now != seen.sources || !seen.around.tutorialCompleted) {
+        seen = {ReadSurroundings(), now};
     }
     seen.around.isStandingInHappyScreen = isStandingInHappyScreen;
     return seen.around;
@@ -368,8 +377,8 @@ void PombleWibbet::UpdateState(const Surroundings& around) {
 
 bool PombleWibbet::WasTapped() const {
     const engine::Input& input = App().GetInput();
-    if (mode == SelfieMode || input.GetTouchCount() > 1 || !input.WasPointerReleased() ||
-        input.IsPointerTakenByUi()) {
+    if (!input.WasPointerReleased() || input.GetTouchCount() > 1 || input.IsPointerTakenByUi() ||
+        mode == SelfieMode) {
         return false;
     }
     const engine::Camera* camera = engine::Camera::Main();

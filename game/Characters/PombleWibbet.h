@@ -98,18 +98,17 @@ public:
 private:
     // What the last look around saw and the versions of what it read: the store's, the room
     // shown and the scene loads. During the tutorial its step moves with none of them.
-    struct SeenAround {
-        Surroundings around;
+    struct Sources {
         engine::ObjectSlots::Id uiManager;
         bool hasUiManager = false;      // a destroyed one keeps its id
         std::uint64_t storeVersion = 0; // none yet
         std::uint64_t mainScreenChanges = 0;
         std::uint64_t sceneLoads = 0;
-        bool SameSources(const SeenAround& other) const {
-            return uiManager == other.uiManager && hasUiManager == other.hasUiManager &&
-                   storeVersion == other.storeVersion && mainScreenChanges == other.mainScreenChanges &&
-                   sceneLoads == other.sceneLoads;
-        }
+        bool operator==(const Sources&) const = default;
+    };
+    struct SeenAround {
+        Surroundings around;
+        Sources sources;
     };
 
     const Surroundings& LookAround();
