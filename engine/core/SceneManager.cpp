@@ -298,6 +298,13 @@ void SceneManager::Refresh(FrameList& list, std::size_t count) {
     list.stale = false;
 }
 
+std::size_t SceneManager::RunningAfter(const FrameList& list, std::size_t position) {
+    const auto after = std::upper_bound(
+        list.running.begin(), list.running.end(), position,
+        [](std::size_t at, const FrameList::Running& running) { return at < running.position; });
+    return static_cast<std::size_t>(after - list.running.begin());
+}
+
 // Components that a callback makes live further on in the order still run in the same walk,
 // those it stops are skipped, and those made live before it or added during it wait for the next.
 template <SceneManager::FrameCallback Callback, SceneManager::CallbackFlag Flag>
@@ -308,19 +315,20 @@ void SceneManager::RunFrameCallback(FrameList& list) {
     }
     bool someAreEmpty = false;
     std::size_t next = 0;
+    // Only a refresh changes `running`, so the walk keeps its place in it until one.
     while (next < list.running.size()) {
-        const FrameList::Running current = list.running[next];
-        (current.component->*Callback)();
-        someAreEmpty = someAreEmpty || !(current.component->_callbacks.*Flag);
-        ++next;
+        const FrameList::Running* running = list.running.data();
+        const std::size_t end = list.running.size();
+        while (next < end && !list.stale) {
+            Component* component = running[next].component;
+            (component->*Callback)();
+            someAreEmpty = someAreEmpty || !(component->_callbacks.*Flag);
+            ++next;
+        }
         if (list.stale) {
+            const std::size_t position = running[next - 1].position;
             Refresh(list, count);
-            next = static_cast<std::size_t>(
-                std::upper_bound(list.running.begin(), list.running.end(), current.position,
-                                 [](std::size_t position, const FrameList::Running& running) {
-                                     return position < running.position;
-                                 }) -
-                list.running.begin());
+            next = RunningAfter(list, position);
         }
     }
     if (someAreEmpty) {
@@ -465,6 +473,7 @@ void SceneManager::BuildScene(const std::string& name) {
         DestroyNow(*root);
     }
     _activeScene = std::make_unique<Scene>(name);
+    ++_sceneLoads;
     ++_buildDepth;
     _builders.at(name)(*this);
     --_buildDepth;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -44,6 +45,8 @@ public:
     bool IsLoadPending() const { return _pendingLoad.has_value(); }
     const Scene& GetActiveScene() const { return *_activeScene; }
     const std::string& GetActiveSceneName() const { return _activeScene->GetName(); }
+    // Moves with every scene load: what was read of the active scene is read again after one.
+    std::uint64_t GetSceneLoads() const { return _sceneLoads; }
 
     // A new empty object in the active scene, or under `parent` in the parent's scene.
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
@@ -134,6 +137,8 @@ private:
     template <FrameCallback Callback, CallbackFlag Flag> static void RunFrameCallback(FrameList& list);
     // Rebuilds the running components among the first `count` of `all`.
     static void Refresh(FrameList& list, std::size_t count);
+    // The index in `running` of the first component after this position in `all`.
+    static std::size_t RunningAfter(const FrameList& list, std::size_t position);
     // After a started component became live or stopped being.
     void NoteRunningChanged(const Component& component);
 
@@ -145,6 +150,7 @@ private:
     std::vector<GameObject*> _pendingDestroyObjects;
     std::vector<Component*> _pendingDestroyComponents;
     int _buildDepth = 0;
+    std::uint64_t _sceneLoads = 0;
 };
 
 } // namespace engine

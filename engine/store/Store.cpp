@@ -326,6 +326,7 @@ void Store::ForgetKeyPlaces() {
 }
 
 void Store::SetInt(const std::string& key, std::int32_t value) {
+    NoteWrite();
     if (_values.insert_or_assign(key, value).second) {
         ForgetKeyPlaces();
     }
@@ -342,6 +343,7 @@ std::string Store::GetString(const std::string& key, const std::string& defaultV
 }
 
 void Store::SetString(const std::string& key, const std::string& value) {
+    NoteWrite();
     if (_values.insert_or_assign(key, value).second) {
         ForgetKeyPlaces();
     }
@@ -353,6 +355,7 @@ bool Store::HasKey(const std::string& key) const {
 }
 
 void Store::DeleteAll() {
+    NoteWrite();
     _values.clear();
     _dirty.clear();
     _deleteAllPending = true;

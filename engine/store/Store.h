@@ -73,6 +73,9 @@ public:
     void SetString(const std::string& key, const std::string& value);
     bool HasKey(const std::string& key) const;
     void DeleteAll();
+    // Moves with every write (a set, DeleteAll), and no two stores ever share one: a reader that
+    // keeps what it read along with the version it read at reads again only once this moved.
+    std::uint64_t GetVersion() const { return _version; }
     // Makes every write so far durable. False when the disk refused it (logged once until a flush
     // works again; the changes stay pending and the next flush tries again) and, quietly, when
     // this run cannot write the file at all.
@@ -116,6 +119,7 @@ private:
     }
     const Value* FindAgain(const Key& key) const;
     void ForgetKeyPlaces();
+    void NoteWrite() { _version = _nextGeneration++; }
 
     std::filesystem::path _file;
     Log& _log;
@@ -128,9 +132,11 @@ private:
     Access _access = Access::ReadWrite;
     std::string _problem;
     std::string _lastFlushFailure; // said once; cleared by the next flush that works
-    // Drawn from one counter for every store, so a key that one store answered never matches another.
+    // Drawn from one counter for every store, so a key that one store answered never matches another
+    // and a version read from one store never matches another's.
     static inline std::atomic<std::uint64_t> _nextGeneration{1};
     std::uint64_t _generation = _nextGeneration++;
+    std::uint64_t _version = _nextGeneration++;
 };
 
 } // namespace engine

@@ -59,22 +59,44 @@ void Bestie::Start() {
     timeSinceLastRoomAnimation = roomAnimationCooldown;
 }
 
-const std::string& Bestie::Room() const {
-    return HasHome() ? *_room : NoRoom;
+const Bestie::RoomView& Bestie::SeeRoom() {
+    const std::string& room = HasHome() ? *_room : NoRoom;
+    if (room != _roomView.name) {
+        _roomView = ViewOf(room);
+    }
+    return _roomView;
+}
+
+Bestie::RoomView Bestie::ViewOf(const std::string& room) const {
+    RoomView view;
+    view.name = room;
+    view.spot = SpotForRoom(room);
+    if (room == UIManager::HappyScreen) {
+        view.animations = &livingroomAnimations;
+    } else if (room == UIManager::HungerScreen) {
+        view.animations = &kitchenAnimations;
+    } else if (room == UIManager::SleepScreen) {
+        view.animations = &bedroomAnimations;
+    }
+    view.isWardrobe = room == UIManager::CustomizationScreen;
+    view.isDisco = room == UIManager::BestieScreen;
+    view.isPlayroom = room == UIManager::HappyScreen;
+    return view;
 }
 
 void Bestie::Update() {
-    if (Room() == UIManager::CustomizationScreen) {
+    const RoomView& room = SeeRoom();
+    if (room.isWardrobe) {
         ShowModel(false);
         return;
     }
-    if (ShouldRoam()) {
-        Roam();
+    if (ShouldRoam(room)) {
+        Roam(room);
         return;
     }
     ShowModel(true);
-    StandAtSpot(SpotForRoom(Room()));
-    if (Room() != UIManager::BestieScreen && IsDancing()) {
+    StandAtSpot(room.spot);
+    if (!room.isDisco && IsDancing()) {
         ReturnToIdle();
     }
     if (HandleTap()) {
@@ -85,23 +107,30 @@ void Bestie::Update() {
     }
 }
 
-bool Bestie::ShouldRoam() const {
-    AppManager& hub = *AppManager::instance;
-    return HasHome() && Room() != UIManager::BestieScreen &&
-           hub.GetMeterManager().GetBestieHappinessPercentage() >= HappinessToRoam &&
-           hub.GetPlayerDataManager().GetIsTutorialCompleted();
+bool Bestie::ShouldRoam(const RoomView& room) {
+    if (!HasHome() || room.isDisco) {
+        return false;
+    }
+    const std::uint64_t storeVersion = App().GetStore().GetVersion();
+    if (storeVersion != _roaming.storeVersion) {
+        AppManager& hub = *AppManager::instance;
+        _roaming.allowed = hub.GetMeterManager().GetBestieHappinessPercentage() >= HappinessToRoam &&
+                           hub.GetPlayerDataManager().GetIsTutorialCompleted();
+        _roaming.storeVersion = storeVersion;
+    }
+    return _roaming.allowed;
 }
 
 // Between its jumps a roaming bestie waits on the spot of the room shown; in the play room it
 // only shows up while it jumps.
-void Bestie::Roam() {
-    const std::vector<std::string>* animations = RoomAnimations();
+void Bestie::Roam(const RoomView& room) {
+    const std::vector<std::string>* animations = room.animations;
     if (animations != nullptr) {
-        StandAtSpot(SpotForRoom(Room()));
+        StandAtSpot(room.spot);
     }
     timeSinceLastRoomAnimation += App().GetTime().DeltaTime();
     if (timeSinceLastRoomAnimation <= roomAnimationCooldown) {
-        ShowModel(Room() != UIManager::HappyScreen || !IsInState(IdleState));
+        ShowModel(!room.isPlayroom || !IsInState(IdleState));
         return;
     }
     timeSinceLastRoomAnimation = 0.0f;
@@ -110,20 +139,6 @@ void Bestie::Roam() {
         const int pick = App().GetRandom().Range(0, static_cast<int>(animations->size()));
         animator->Play((*animations)[static_cast<std::size_t>(pick)]);
     }
-}
-
-const std::vector<std::string>* Bestie::RoomAnimations() const {
-    const std::string& room = Room();
-    if (room == UIManager::HappyScreen) {
-        return &livingroomAnimations;
-    }
-    if (room == UIManager::HungerScreen) {
-        return &kitchenAnimations;
-    }
-    if (room == UIManager::SleepScreen) {
-        return &bedroomAnimations;
-    }
-    return nullptr;
 }
 
 void Bestie::StandAtSpot(int spot) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,12 +67,28 @@ public:
     engine::Handle<UIManager> uiManager;
 
 private:
+    // What the room shown asks of the bestie, worked out once per room: the name is compared in
+    // every frame, the rest only when it changed.
+    struct RoomView {
+        std::string name;
+        int spot = DiscoSpot;
+        const std::vector<std::string>* animations = nullptr;
+        bool isWardrobe = false;
+        bool isDisco = false;
+        bool isPlayroom = false;
+    };
+    // Whether the needs let it roam, read again only after a store write.
+    struct RoamingAllowed {
+        bool allowed = false;
+        std::uint64_t storeVersion = 0; // none yet
+    };
+
     bool HasHome() const { return _room != nullptr; }
-    const std::string& Room() const;
-    bool ShouldRoam() const;
-    void Roam();
+    const RoomView& SeeRoom();
+    RoomView ViewOf(const std::string& room) const;
+    bool ShouldRoam(const RoomView& room);
+    void Roam(const RoomView& room);
     void StandAtSpot(int spot);
-    const std::vector<std::string>* RoomAnimations() const;
     // True when this frame's press was handled (whether or not it hit the bestie).
     bool HandleTap();
     bool IsInState(std::string_view state) const;
@@ -79,6 +96,8 @@ private:
 
     const std::string* _room = nullptr;
     const std::vector<engine::Handle<engine::GameObject>>* _spots = nullptr;
+    RoomView _roomView; // that of no room
+    RoamingAllowed _roaming;
 };
 
 } // namespace game

@@ -61,10 +61,23 @@ bool IsOneOf(S s, std::initializer_list<S> states) {
     return std::find(states.begin(), states.end(), s) != states.end();
 }
 
-// The resting states the home keeps replacing by the default of the moment.
+// The resting states the home keeps replacing by the default of the moment. Asked in every
+// frame, so a switch rather than a list.
 bool IsResting(S s) {
-    return IsOneOf(s, {S::Idle, S::Tired, S::IdleSit, S::Sleeping, S::UnhappyLoop, S::TiredSit, S::Hungry,
-                       S::HungrySit, S::UnhappySit});
+    switch (s) {
+    case S::Idle:
+    case S::Tired:
+    case S::IdleSit:
+    case S::Sleeping:
+    case S::UnhappyLoop:
+    case S::TiredSit:
+    case S::Hungry:
+    case S::HungrySit:
+    case S::UnhappySit:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool IsSquishing(S s) {
@@ -273,25 +286,41 @@ void PombleWibbet::Update() {
     if (rotating) {
         Turn();
     }
-    ShowDropShadow();
+    // What the steps above did may have switched the room.
+    ShowDropShadow(LookAround());
 }
 
-PombleWibbet::Surroundings PombleWibbet::LookAround() const {
+// Read in every frame, and nearly always unchanged: read again only once something it comes
+// from moved.
+const PombleWibbet::Surroundings& PombleWibbet::LookAround() {
+    const engine::Store& store = App().GetStore();
+    const UIManager* home = uiManager;
+    const Sources now{uiManager.GetId(), home != nullptr, store.GetVersion(),
+                      home != nullptr ? home->GetMainScreenChanges() : 0,
+                      GetGameObject().GetSceneManager().GetSceneLoads()};
+    if (now != seen.sources || !seen.around.tutorialCompleted) {
+        seen = {ReadSurroundings(), now};
+    }
+    seen.around.isStandingInHappyScreen = isStandingInHappyScreen;
+    return seen.around;
+}
+
+PombleWibbet::Surroundings PombleWibbet::ReadSurroundings() const {
     Surroundings around;
     around.hasScreenManager = uiManager != nullptr;
     around.mainScreen = CurrentMainScreen();
     around.inMasterScene = InMasterScene();
     around.tutorialCompleted = IsTutorialCompleted();
     around.tutorialStep = uiManager != nullptr ? uiManager->GetTutorialStep() : -1;
-    around.isStandingInHappyScreen = isStandingInHappyScreen;
     around.energy = meterManager->GetSleepPercentage();
     around.fullness = meterManager->GetHungerPercentage();
     around.happiness = meterManager->GetPombleHappinessPercentage();
+    around.asleep = meterManager->IsSleeping();
     return around;
 }
 
 void PombleWibbet::ChooseDefaultState(const Surroundings& around) {
-    if (meterManager->IsSleeping()) {
+    if (around.asleep) {
         if (defaultState != S::Sleeping) {
             SetState(S::FallingAsleep);
         }
@@ -348,8 +377,8 @@ void PombleWibbet::UpdateState(const Surroundings& around) {
 
 bool PombleWibbet::WasTapped() const {
     const engine::Input& input = App().GetInput();
-    if (mode == SelfieMode || input.GetTouchCount() > 1 || !input.WasPointerReleased() ||
-        input.IsPointerTakenByUi()) {
+    if (!input.WasPointerReleased() || input.GetTouchCount() > 1 || input.IsPointerTakenByUi() ||
+        mode == SelfieMode) {
         return false;
     }
     const engine::Camera* camera = engine::Camera::Main();
@@ -407,11 +436,11 @@ void PombleWibbet::Turn() {
     }
 }
 
-void PombleWibbet::ShowDropShadow() {
-    if (uiManager == nullptr || dropShadow == nullptr || !IsTutorialCompleted()) {
+void PombleWibbet::ShowDropShadow(const Surroundings& around) {
+    if (!around.hasScreenManager || dropShadow == nullptr || !around.tutorialCompleted) {
         return;
     }
-    const std::string_view screen = CurrentMainScreen();
+    const std::string_view screen = around.mainScreen;
     dropShadow->SetActive(screen != UIManager::SleepScreen && screen != UIManager::BestieScreen);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <string>
 #include <string_view>
@@ -52,6 +53,7 @@ public:
         int energy = 100;
         int fullness = 100;
         int happiness = 100;
+        bool asleep = false;
     };
 
     // The resting state of an awake pet: the customisation room first, then the tutorial, then
@@ -94,7 +96,23 @@ public:
     engine::Handle<engine::GameObject> dropShadow;
 
 private:
-    Surroundings LookAround() const;
+    // What the last look around saw and the versions of what it read: the store's, the room
+    // shown and the scene loads. During the tutorial its step moves with none of them.
+    struct Sources {
+        engine::ObjectSlots::Id uiManager;
+        bool hasUiManager = false;      // a destroyed one keeps its id
+        std::uint64_t storeVersion = 0; // none yet
+        std::uint64_t mainScreenChanges = 0;
+        std::uint64_t sceneLoads = 0;
+        bool operator==(const Sources&) const = default;
+    };
+    struct SeenAround {
+        Surroundings around;
+        Sources sources;
+    };
+
+    const Surroundings& LookAround();
+    Surroundings ReadSurroundings() const;
     void ChooseDefaultState(const Surroundings& around);
     void UpdateState(const Surroundings& around);
     bool WasTapped() const;
@@ -102,7 +120,7 @@ private:
     void SnapToDefaultIfAsked();
     void RepeatVoice();
     void Turn();
-    void ShowDropShadow();
+    void ShowDropShadow(const Surroundings& around);
 
     void EnterLoopState(const PombleStateInfo& row);
     void EnterOnceState(const PombleStateInfo& row);
@@ -146,6 +164,7 @@ private:
     bool restartAnim = false;
     bool playWardrobeAnimation = true;
     bool isSwitchingScreen = false;
+    SeenAround seen;
 
     static constexpr std::array<const char*, 2> happyAnimations{"happy", "happy2"};
     static constexpr std::array<const char*, 2> wardrobeAnimations{"wardrobe1", "wardrobe2"};

@@ -91,6 +91,10 @@ void Squishable::FollowPress() {
 
 // Each shape falls back at blendSpeed and comes to rest just below RestBlend.
 void Squishable::Relax() {
+    // At rest, as nearly always, there is nothing to ease back.
+    if (squishFromTopBlend <= RestBlend && squishFromTopWhileSittingBlend <= RestBlend) {
+        return;
+    }
     const float fall = blendSpeed * App().GetTime().DeltaTime();
     const auto relax = [&](float& weight, int index) {
         if (weight <= RestBlend) {
@@ -110,7 +114,7 @@ void Squishable::DetectFullSquish() {
         squishFromTopBlend > FullSquishStanding && lastSquishFromTopBlend <= FullSquishStanding;
     const bool sittingCrossed = squishFromTopWhileSittingBlend > FullSquishSitting &&
                                 lastSquishFromTopWhileSittingBlend <= FullSquishSitting;
-    if (pomble != nullptr) {
+    if ((standingCrossed || sittingCrossed) && pomble != nullptr) {
         if (standingCrossed) {
             pomble->OnFullSquish();
         }

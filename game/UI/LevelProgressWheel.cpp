@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/app/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Misc/AppManager.h"
@@ -18,6 +19,11 @@ void LevelProgressWheel::Update() {
     if (levels == nullptr) {
         return;
     }
+    const std::uint64_t storeVersion = App().GetStore().GetVersion();
+    if (storeVersion == _readAt && progressFill.GetId() == _filled.fill) {
+        return;
+    }
+    _readAt = storeVersion;
     const int xp = levels->GetCurrentXP();
     const int level = levels->GetCurrentPlayerLevel();
     // The ring is filled again only when what it shows changed: this runs in every frame.

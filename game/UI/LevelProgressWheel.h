@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -35,6 +37,8 @@ private:
     engine::Handle<LevelManager> _levelManager;
     int _shownLevel = -1; // nothing shown yet
     Filled _filled;       // the fill's id is none until it was first filled
+    // The store's version when the level and XP were last read: they live in the store.
+    std::uint64_t _readAt = 0;
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -29,7 +30,7 @@ void MeterComponent::SetWarningThresholdPercentage(int percentage) {
 // Each handle is looked up once, and only when something may have changed: this runs for every
 // gauge in every frame, and the value moves a point every few minutes.
 void MeterComponent::UpdateSlider() {
-    const int value = GetPercentageValueInternal();
+    const int value = ReadValue();
     if (value == _previousValue && EnableWarningAnimation == _shownWithWarning && slider == _shownSlider &&
         warningMark == _shownMark && (!EnableWarningAnimation || _warningShown != WarningUnknown)) {
         return;
@@ -53,6 +54,15 @@ void MeterComponent::UpdateSlider() {
         }
     }
     _previousValue = value;
+}
+
+int MeterComponent::ReadValue() {
+    const std::uint64_t version = App().GetStore().GetVersion();
+    if (version != _valueReadAt) {
+        _valueRead = GetPercentageValueInternal();
+        _valueReadAt = version;
+    }
+    return _valueRead;
 }
 
 // Triggers stay set until a transition takes them, so setting them again in every frame of the

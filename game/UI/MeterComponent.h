@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -29,6 +31,7 @@ public:
 
     void UpdateSlider();
     bool ShouldUpdateValue() const { return _meterManager != nullptr; }
+    // A kind's value is read from the store, so it is read again only after a write to it.
     virtual int GetPercentageValueInternal() const { return 100; }
 
     int GetWarningThresholdPercentage() const { return _warningThresholdPercentage; }
@@ -52,10 +55,13 @@ protected:
 private:
     enum WarningShown { WarningUnknown, WarningOff, WarningOn };
 
+    int ReadValue();
     void ShowWarning(bool warn);
 
     int _warningThresholdPercentage = DefaultWarningThresholdPercentage;
     int _previousValue = -1; // nothing shown yet
+    int _valueRead = 0;
+    std::uint64_t _valueReadAt = 0; // the store's version then; none yet
     WarningShown _warningShown = WarningUnknown;
     // What the last refresh wrote to, and whether it showed warnings.
     bool _shownWithWarning = false;

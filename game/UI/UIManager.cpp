@@ -338,8 +338,13 @@ void UIManager::SwitchMainScreen(const std::string& screenName) {
         }
     }
     SetActiveIfAny(discoBall, screenName == BestieScreen);
-    currentMainScreenName = screenName;
+    SetCurrentMainScreenName(screenName);
     EnableSecondaryUIStuff();
+}
+
+void UIManager::SetCurrentMainScreenName(const std::string& screenName) {
+    currentMainScreenName = screenName;
+    ++mainScreenChanges;
 }
 
 void UIManager::ShowRoom(const std::string& screenName, int index) {
@@ -970,7 +975,7 @@ void UIManager::SwitchToCustomizationShopItem(int costumeID) {
     SetActiveIfAny(currentActiveScreen, false);
     SetActiveIfAny(customizationScreen, true);
     currentActiveScreen = customizationScreen;
-    currentMainScreenName = CustomizationScreen;
+    SetCurrentMainScreenName(CustomizationScreen);
     if (CustomizationUIManager* wardrobe = customizationUIManager) {
         wardrobe->GoToSpecificCostume(costumeID);
     }

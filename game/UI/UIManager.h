@@ -72,6 +72,8 @@ public:
     void SwitchAdditionalScreen(const std::string& screenName);
     void ClosePopUpUI(bool playSound);
     const std::string& GetCurrentMainScreenName() const { return currentMainScreenName; }
+    // Moves with every room switch: what was read of the room is read again after one.
+    std::uint64_t GetMainScreenChanges() const { return mainScreenChanges; }
     const std::string& GetCurrentAdditionalScreenName() const { return currentAdditionalScreenName; }
     bool NoPopUpsOpen() const { return currentAdditionalScreenName.empty(); }
     // The food on the plates stays put while the food shop is open.
@@ -264,6 +266,7 @@ public:
 
 private:
     void ShowRoom(const std::string& screenName, int index);
+    void SetCurrentMainScreenName(const std::string& screenName);
     void SnapPombleToDefault();
     void MovePombleToSpot(int index);
     void ShowCurrentLight(int index);
@@ -288,6 +291,7 @@ private:
     engine::Handle<engine::GameObject> currentActiveDirectionalLight;
     std::string currentAdditionalScreenName;
     std::string currentMainScreenName;
+    std::uint64_t mainScreenChanges = 0;
     int currentPomblePosition = 0;
     bool showARButton = false;
     bool continueToAR = false;

@@ -300,4 +300,31 @@ TEST_F(StoreTest, AKeptKeyReadsEachStoreItIsAskedOf) {
     EXPECT_EQ(first->GetInt(candy), 1);
 }
 
+// Readers that keep what they read skip reading again while the version stays: every write must
+// move it, and a read must not.
+TEST_F(StoreTest, TheVersionMovesWithEveryWriteAndOnlyThen) {
+    struct Step {
+        const char* what;
+        void (*change)(engine::Store&);
+        bool moves;
+    };
+    const Step steps[] = {
+        {"a new int", [](engine::Store& s) { s.SetInt("Candy", 5); }, true},
+        {"the same int again", [](engine::Store& s) { s.SetInt("Candy", 5); }, true},
+        {"another int", [](engine::Store& s) { s.SetInt("Candy", 6); }, true},
+        {"a string", [](engine::Store& s) { s.SetString("Name", "Pom"); }, true},
+        {"everything deleted", [](engine::Store& s) { s.DeleteAll(); }, true},
+        {"reads", [](engine::Store& s) { (void)(s.GetInt("Candy") + s.HasKey("Name")); }, false},
+        {"a flush", [](engine::Store& s) { s.Flush(); }, false},
+    };
+    const auto store = Open();
+    for (const Step& step : steps) {
+        const std::uint64_t before = store->GetVersion();
+        step.change(*store);
+        EXPECT_EQ(store->GetVersion() != before, step.moves) << step.what;
+    }
+    const auto other = engine::Store::Open({}, log);
+    EXPECT_NE(other->GetVersion(), store->GetVersion());
+}
+
 } // namespace

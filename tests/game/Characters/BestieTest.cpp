@@ -133,6 +133,23 @@ TEST_F(BestieTest, RoamsOnlyWhenHappyAfterTheTutorialOutsideTheDiscoRoom) {
     }
 }
 
+// Its happiness written while a room shows: it stops roaming at once, and roams again, its
+// cooldown taken up where it stopped.
+TEST_F(BestieTest, StopsAndStartsRoamingAsItsHappinessIsWritten) {
+    Open("SleepScreen", 50);
+    ASSERT_TRUE(IsOneOf(State(), BedroomJumps));
+    Game().Store().SetInt("BestieMeter", 19);
+    Game().RunFrames(1);
+    EXPECT_EQ(State(), "idle");
+    Game().Wait(30.0);
+    EXPECT_EQ(State(), "idle") << "no jumps while sad";
+    Game().Store().SetInt("BestieMeter", 20);
+    Game().Wait(13.5);
+    EXPECT_EQ(State(), "idle");
+    Game().Wait(1.0);
+    EXPECT_TRUE(IsOneOf(State(), BedroomJumps)) << State();
+}
+
 TEST_F(BestieTest, PlaysTheNextBedroomJumpFourteenSecondsAfterTheLast) {
     Open("SleepScreen", 50);
     ASSERT_TRUE(IsOneOf(State(), BedroomJumps));

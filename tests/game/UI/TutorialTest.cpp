@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Characters/PombleWibbet.h"
 #include "game/Misc/AppManager.h"
 #include "game/UI/TutorialManager.h"
 #include "game/UI/UIManager.h"
@@ -82,6 +83,8 @@ public:
     GameHarness game;
 };
 
+using S = game::PombleState;
+
 struct StepCase {
     int step;
     double settle;       // seconds after the step is set up before it is looked at
@@ -89,6 +92,7 @@ struct StepCase {
     const char* marks;   // the control it points at, "" for none
     const char* bubble;  // the text id of the bubble shown, "" for none
     std::function<void(Tutorial&)> advance;
+    S rests = S::Idle; // the pet's resting state meanwhile (asleep after the light went off)
 };
 
 TEST_F(Tutorial, EveryStepShowsItsPointerAndBubbleAndMovesOnByTheAction) {
@@ -98,31 +102,32 @@ TEST_F(Tutorial, EveryStepShowsItsPointerAndBubbleAndMovesOnByTheAction) {
         {6, 0.0, "tutorialPointer2", "hungerMeter", "hungry-go-kitchen",
          [](Tutorial& t) { t.game.Command("click hungerMeter"); }},
         {7, 0.0, "tutorialPointer4", "foodShopButton", "no-more-food",
-         [](Tutorial& t) { t.game.Command("click foodShopButton"); }},
-        {8, 0.0, "tutorialPointer5", "FoodItem0", "", [](Tutorial& t) { t.game.Command("click FoodItem0"); }},
+         [](Tutorial& t) { t.game.Command("click foodShopButton"); }, S::IdleSit},
+        {8, 0.0, "tutorialPointer5", "FoodItem0", "", [](Tutorial& t) { t.game.Command("click FoodItem0"); },
+         S::IdleSit},
         {9, 0.0, "tutorialPointer6", "foodShopScreen/exitButton", "",
-         [](Tutorial& t) { t.game.Command("click foodShopScreen/exitButton"); }},
-        {10, 0.0, "", "", "drag-food-mouth", [](Tutorial& t) { t.FeedFromThePlate(); }},
+         [](Tutorial& t) { t.game.Command("click foodShopScreen/exitButton"); }, S::IdleSit},
+        {10, 0.0, "", "", "drag-food-mouth", [](Tutorial& t) { t.FeedFromThePlate(); }, S::IdleSit},
         {11, 0.0, "tutorialPointer0", "happyMeter", "want-to-play",
-         [](Tutorial& t) { t.game.Command("click happyMeter"); }},
+         [](Tutorial& t) { t.game.Command("click happyMeter"); }, S::IdleSit},
         {12, 0.0, "tutorialPointer14", "", "squish-me", [](Tutorial& t) { t.SquishThePet(); }},
         {13, 0.0, "tutorialPointer14", "", "keep-squishing", [](Tutorial& t) { t.SquishThePet(); }},
         {14, 0.0, "tutorialPointer14", "", "love-being-squished", [](Tutorial& t) { t.SquishThePet(); }},
         {15, 0.0, "tutorialPointer3", "sleepMeter", "come-see-bedroom",
-         [](Tutorial& t) { t.game.Command("click sleepMeter"); }},
+         [](Tutorial& t) { t.game.Command("click sleepMeter"); }, S::Tired},
         {16, 0.0, "tutorialPointer7", "lampButton", "turn-off-light",
-         [](Tutorial& t) { t.game.Command("click lampButton"); }},
+         [](Tutorial& t) { t.game.Command("click lampButton"); }, S::TiredSit},
         {17, 0.0, "tutorialPointer8", "sleepCandyButton", "",
-         [](Tutorial& t) { t.game.Command("click sleepCandyButton"); }},
+         [](Tutorial& t) { t.game.Command("click sleepCandyButton"); }, S::Sleeping},
         {18, 0.0, "tutorialPointer9", "payForSleepPopUpYes", "",
-         [](Tutorial& t) { t.game.Command("click payForSleepPopUpYes"); }},
+         [](Tutorial& t) { t.game.Command("click payForSleepPopUpYes"); }, S::Sleeping},
         // The level's reward plays first, then its popup opens.
         {20, 8.0, "tutorialPointer10", "newLevelPopUpClose", "",
-         [](Tutorial& t) { t.game.Command("click newLevelPopUpClose"); }},
+         [](Tutorial& t) { t.game.Command("click newLevelPopUpClose"); }, S::Sleeping},
         {21, 0.0, "tutorialPointer7", "lampButton", "",
-         [](Tutorial& t) { t.game.Command("click lampButton"); }},
+         [](Tutorial& t) { t.game.Command("click lampButton"); }, S::Sleeping},
         {22, 0.0, "tutorialPointer1", "bestieMeter", "introduce-to-bestie",
-         [](Tutorial& t) { t.game.Command("click bestieMeter"); }},
+         [](Tutorial& t) { t.game.Command("click bestieMeter"); }, S::IdleSit},
         {23, 0.0, "tutorialPointer11", "discoButton", "meet-zippy",
          [](Tutorial& t) { t.game.Command("click discoButton"); }},
         {24, 0.0, "", "", "", [](Tutorial& t) { t.game.Wait(20); }},
@@ -159,6 +164,8 @@ TEST_F(Tutorial, EveryStepShowsItsPointerAndBubbleAndMovesOnByTheAction) {
             const std::string shown = game.Command(large ? "text largeBubbleText" : "text mediumBubbleText");
             EXPECT_EQ(shown, game::AppManager::instance->Localise(c.bubble) + "\n") << "step " << c.step;
         }
+        EXPECT_EQ(game::AppManager::instance->GetUIManager()->GetPombleWibbet()->GetDefaultState(), c.rests)
+            << "step " << c.step;
         c.advance(*this);
     }
     ASSERT_TRUE(ReachStep(27));

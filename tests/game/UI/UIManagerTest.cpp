@@ -173,6 +173,32 @@ TEST(UIManager, TheDropShadowShowsOnlyWhereThePetStandsOnTheFloor) {
     }
 }
 
+// The pet's resting state follows the room from the first frame after a switch, and a need
+// written while a room shows.
+TEST(UIManager, ThePetRestsAsTheRoomShownAndItsNeedsAsk) {
+    HomeHarness game;
+    const struct {
+        const char* command;
+        game::PombleState rests;
+    } steps[] = {
+        {"click SleepScreenButton", game::PombleState::IdleSit},
+        {"click BestieScreenButton", game::PombleState::Idle},
+        {"click HungerScreenButton", game::PombleState::IdleSit},
+        {"store set HungerMeter int 10", game::PombleState::HungrySit},
+        {"click BestieScreenButton", game::PombleState::Hungry},
+        {"store set SleepMeter int 10", game::PombleState::Tired},
+        {"click CustomizationScreenButton", game::PombleState::Idle},
+        {"click WardrobeExitButton", game::PombleState::TiredSit},
+        {"store set SleepMeter int 90", game::PombleState::HungrySit},
+        {"store set HungerMeter int 90", game::PombleState::IdleSit},
+    };
+    for (const auto& step : steps) {
+        game.Command(step.command);
+        game.RunFrames(1);
+        EXPECT_EQ(Home().GetPombleWibbet()->GetDefaultState(), step.rests) << step.command;
+    }
+}
+
 TEST(UIManager, AnUnknownRoomIsRefusedBeforeAnythingIsHidden) {
     HomeHarness game;
     Home().SwitchMainScreen("AtticScreen");
