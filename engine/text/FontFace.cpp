@@ -4,8 +4,6 @@
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "engine/render/Picture.h"
 #include "engine/text/Utf8.h"
@@ -19,33 +17,26 @@ constexpr int OpeningSize = 16;
 
 } // namespace
 
-FontFace::FontFace(std::string file, std::vector<unsigned char> bytes)
+FontFace::FontFace(std::string file, TTF_Font* font)
     : _file(std::move(file))
-    , _bytes(std::move(bytes))
+    , _font(font)
     , _size(OpeningSize) {}
 
 std::unique_ptr<FontFace> FontFace::Open(const std::string& file, int faceIndex) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
         return nullptr;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+    // The font closes the stream, also when it cannot be opened.
+    TTF_Font* font = stream != nullptr ? TTF_OpenFontIndexRW(stream, 1, OpeningSize, faceIndex) : nullptr;
+    if (font == nullptr) {
         return nullptr;
     }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::unique_ptr<FontFace> face(new FontFace(file, std::move(bytes)));
-    SDL_RWops* stream = SDL_RWFromConstMem(face->_bytes.data(), static_cast<int>(face->_bytes.size()));
-    face->_font = stream != nullptr ? TTF_OpenFontIndexRW(stream, 1, OpeningSize, faceIndex) : nullptr;
-    if (face->_font == nullptr) {
-        return nullptr;
-    }
-    return face;
+    return std::unique_ptr<FontFace>(new FontFace(file, font));
 }
 
 FontFace::~FontFace() {
-    if (_font != nullptr) {
-        TTF_CloseFont(_font);
-    }
+    TTF_CloseFont(_font);
 }
 
 TTF_Font* FontFace::AtSize(int size) const {

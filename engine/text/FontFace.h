@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/text/Alignment.h"
 #include "engine/text/FontMetrics.h"
@@ -15,9 +14,9 @@ namespace engine {
 
 class Picture;
 
-// One font file (with its face index), set to each size as it is asked for. One open font serves
-// every size: a font opened per size kept its own tables, shaping plans and glyphs, megabytes for
-// the sizes that fitting a label tries.
+// One font file (with its face index), read from the file as glyphs are needed and set to each
+// size as it is asked for. One open font serves every size: a font opened per size kept its own
+// tables, shaping plans and glyphs, megabytes for the sizes that fitting a label tries.
 class FontFace final : public FontMetrics {
 public:
     // Nothing when the file cannot be read as a font.
@@ -35,13 +34,12 @@ public:
     std::unique_ptr<Picture> Render(const TextLayout& layout, Alignment alignment) const;
 
 private:
-    FontFace(std::string file, std::vector<unsigned char> bytes);
+    FontFace(std::string file, TTF_Font* font);
     // The font set to the size; nothing when it cannot take it.
     TTF_Font* AtSize(int size) const;
 
     std::string _file;
-    std::vector<unsigned char> _bytes;
-    TTF_Font* _font = nullptr;
+    TTF_Font* _font;
     mutable int _size;
 };
 
