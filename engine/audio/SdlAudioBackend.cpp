@@ -19,6 +19,17 @@ int MixerVolume(float gain) {
     return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+// SDL_mixer converts a file to the device's format in a buffer four times the samples it ends
+// with (room for the conversion's steps) and keeps all of it: only the samples are kept here.
+void ShrinkToSamples(Mix_Chunk& chunk) {
+    if (chunk.allocated == 0 || chunk.alen == 0) {
+        return;
+    }
+    if (auto* samples = static_cast<Uint8*>(SDL_realloc(chunk.abuf, chunk.alen))) {
+        chunk.abuf = samples;
+    }
+}
+
 } // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(Log& log, std::string& error) {
@@ -62,6 +73,8 @@ Mix_Chunk* SdlAudioBackend::Load(const AudioClip& clip) {
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (chunk == nullptr) {
         _log.Warn("[audio] cannot load " + file + ": " + Mix_GetError());
+    } else {
+        ShrinkToSamples(*chunk);
     }
     _chunks[file] = chunk;
     return chunk;

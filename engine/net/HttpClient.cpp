@@ -223,21 +223,27 @@ private:
 
 HttpClient::HttpClient(double timeoutSeconds)
     : _timeoutSeconds(std::isfinite(timeoutSeconds) && timeoutSeconds > 0.0 ? timeoutSeconds
-                                                                            : DefaultTimeoutSeconds) {
-    InitialiseLibraryOnce();
-    _worker = std::make_unique<Worker>(_timeoutSeconds);
-}
+                                                                            : DefaultTimeoutSeconds) {}
 
 HttpClient::~HttpClient() = default;
+
+HttpClient::Worker& HttpClient::StartedWorker() {
+    if (!_worker) {
+        InitialiseLibraryOnce();
+        _worker = std::make_unique<Worker>(_timeoutSeconds);
+    }
+    return *_worker;
+}
 
 void HttpClient::Post(std::string url, std::string body, Headers headers, Callback onAnswer) {
     const std::uint64_t id = _nextId++;
     _callbacks.emplace(id, std::move(onAnswer));
-    _worker->Submit(Request{id, std::move(url), std::move(body), std::move(headers)});
+    StartedWorker().Submit(Request{id, std::move(url), std::move(body), std::move(headers)});
 }
 
 void HttpClient::DeliverAnswers() {
-    // Every request keeps its entry until answered: none, no answer to wait for (nor a lock to take).
+    // Every request keeps its entry until answered: none, no answer to wait for (nor a lock to take,
+    // nor perhaps a worker yet).
     if (_callbacks.empty()) {
         return;
     }

@@ -59,6 +59,9 @@ public:
 
 private:
     class Worker;
+    // libcurl and its TLS library, and the worker thread, start with the first request: a game
+    // that sends none (no consent to analytics) never sets them up.
+    Worker& StartedWorker();
 
     double _timeoutSeconds;
     std::unique_ptr<Worker> _worker;

@@ -175,6 +175,16 @@ struct Dimension3D {
 
 using Registry = PhysicsRegistry<Dimension3D>;
 
+// Bullet's default pools hold 4096 contact manifolds and as many pair algorithms, 4.4 MB taken at
+// once; our worlds have a few dozen bodies. Past the pools Bullet allocates from the heap.
+btDefaultCollisionConstructionInfo SmallPools() {
+    constexpr int PoolSize = 256;
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = PoolSize;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = PoolSize;
+    return info;
+}
+
 } // namespace
 
 struct PhysicsWorld3D::Impl {
@@ -195,7 +205,7 @@ struct PhysicsWorld3D::Impl {
     }
 
     Log& log;
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -7,6 +7,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <glm/geometric.hpp>
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
 #include <optional>
 #include <vector>
 
@@ -317,6 +320,31 @@ SDL_Surface* HalfSize(SDL_Surface& pixels) {
     return half;
 }
 
+// The most canvas pixels one texel of the picture spans in any direction over the triangles: the
+// larger singular value of each triangle's mapping from texels to pixels.
+float MostPixelsPerTexel(std::span<const Vertex> vertices, std::span<const int> indices, glm::vec2 texels,
+                         glm::vec2 pixelsPerUnit) {
+    float most = 0.0f;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vertex& a = vertices[static_cast<std::size_t>(indices[i])];
+        const Vertex& b = vertices[static_cast<std::size_t>(indices[i + 1])];
+        const Vertex& c = vertices[static_cast<std::size_t>(indices[i + 2])];
+        const glm::mat2 inTexels((b.uv - a.uv) * texels, (c.uv - a.uv) * texels);
+        const float area = glm::determinant(inTexels);
+        if (std::abs(area) < 1e-6f) {
+            continue; // shows no texel
+        }
+        const glm::mat2 inPixels((b.position - a.position) * pixelsPerUnit,
+                                 (c.position - a.position) * pixelsPerUnit);
+        const glm::mat2 mapping = inPixels * glm::inverse(inTexels);
+        const float squares = glm::dot(mapping[0], mapping[0]) + glm::dot(mapping[1], mapping[1]);
+        const float determinant = glm::determinant(mapping);
+        const float root = std::sqrt(std::max(0.0f, squares * squares - 4.0f * determinant * determinant));
+        most = std::max(most, std::sqrt((squares + root) * 0.5f));
+    }
+    return most;
+}
+
 bool WantsJpeg(const std::filesystem::path& file) {
     std::string extension = file.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
@@ -326,10 +354,12 @@ bool WantsJpeg(const std::filesystem::path& file) {
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, bool ownsRenderer, Redraw redraw)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, bool ownsRenderer, Redraw redraw,
+                         Halving halving)
     : _renderer(renderer)
     , _target(target)
-    , _ownsRenderer(ownsRenderer) {
+    , _ownsRenderer(ownsRenderer)
+    , _halving(halving) {
     SDL_RendererInfo info;
     _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     // A software window scales clipped pictures a little differently from whole ones, so it keeps
@@ -341,10 +371,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, bool ownsR
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Renderer* renderer) {
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr, false, Redraw::Changes));
+    return std::unique_ptr<SdlRenderer>(
+        new SdlRenderer(renderer, nullptr, false, Redraw::Changes, Halving::AtMostHalf));
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(std::string& error, Redraw redraw) {
+std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(std::string& error, Redraw redraw, Halving halving) {
     SDL_Surface* target =
         SDL_CreateRGBSurfaceWithFormat(0, Screen::Width, Screen::Height, 32, SDL_PIXELFORMAT_RGBA32);
     if (target == nullptr) {
@@ -357,7 +388,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(std::string& error, Redraw r
         SDL_FreeSurface(target);
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, target, true, redraw));
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, target, true, redraw, halving));
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -447,6 +478,12 @@ void SdlRenderer::NoteHowDrawn(const Picture& picture, std::span<const Vertex> v
     CachedTexture& cached = _textures[picture.Id()];
     cached.lastUsedFrame = _frame;
     cached.drawn = true;
+    // Up to half a canvas pixel wider than half the picture, as for a whole picture at half size.
+    const glm::vec2 texels(static_cast<float>(picture.Width()), static_cast<float>(picture.Height()));
+    const float mostAtHalf = 0.5f + 0.5f / std::max(texels.x, texels.y);
+    cached.onlyAtMostHalf =
+        cached.onlyAtMostHalf &&
+        MostPixelsPerTexel(vertices, indices, texels, {CanvasScaleX(), CanvasScaleY()}) <= mostAtHalf;
     if (QuadTrim::Of(vertices, indices, {0.0f, 0.0f, 1.0f, 1.0f}).result != QuadTrim::Result::Trimmed) {
         cached.onlyWholeAtHalf = false;
         return;
@@ -503,9 +540,16 @@ void SdlRenderer::SetClipNow(const std::optional<Rect>& clip) {
     SDL_RenderSetClipRect(_renderer, &area);
 }
 
+bool SdlRenderer::UploadsHalved(const CachedTexture& cached) const {
+    if (!_retained || !cached.drawn) {
+        return false;
+    }
+    return cached.onlyWholeAtHalf || (_halving == Halving::AtMostHalf && cached.onlyAtMostHalf);
+}
+
 SDL_Texture* SdlRenderer::TextureFor(const Picture& picture) {
     CachedTexture& cached = _textures[picture.Id()];
-    const bool halve = _retained && cached.drawn && cached.onlyWholeAtHalf;
+    const bool halve = UploadsHalved(cached);
     if (cached.texture != nullptr && (cached.version != picture.Version() || (cached.halved && !halve))) {
         SDL_DestroyTexture(cached.texture);
         cached.texture = nullptr;

@@ -29,14 +29,21 @@ namespace engine {
 class SdlRenderer final : public Renderer {
 public:
     enum class Redraw { Everything, Changes };
+    // Which pictures a frame drawing only its changes uploads at half size: those only ever drawn
+    // whole at exactly half their size, which draw the same pixels; or those never drawn larger
+    // than half their size, which look the same (linear filtering of the whole picture skips
+    // texels there, the halved one averages them) in a quarter of the memory.
+    enum class Halving { ExactHalves, AtMostHalf };
 
-    // Draws through the window's renderer (not owned), letterboxing the logical screen.
+    // Draws through the window's renderer (not owned), letterboxing the logical screen; pictures
+    // never shown above half their size are uploaded halved.
     static std::unique_ptr<SdlRenderer> ForWindow(SDL_Renderer* renderer);
     // Draws into a surface of the logical screen's size; nothing (and `error`) on failure.
     // Redrawing only the changes off screen is for its tests: the software renderer scales or
     // mirrors a picture cut by a clip (or to its visible part) a little differently, so only
     // unscaled, unmirrored pictures match exactly.
-    static std::unique_ptr<SdlRenderer> Offscreen(std::string& error, Redraw redraw = Redraw::Everything);
+    static std::unique_ptr<SdlRenderer> Offscreen(std::string& error, Redraw redraw = Redraw::Everything,
+                                                  Halving halving = Halving::ExactHalves);
     ~SdlRenderer() override;
 
     void Begin() override;
@@ -80,10 +87,14 @@ private:
         // quarter of the memory.
         bool drawn = false;
         bool onlyWholeAtHalf = true;
+        // Whether no draw spread a texel over more than half a canvas pixel, any way.
+        bool onlyAtMostHalf = true;
         bool halved = false;
     };
 
-    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, bool ownsRenderer, Redraw redraw);
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, bool ownsRenderer, Redraw redraw,
+                Halving halving);
+    bool UploadsHalved(const CachedTexture& cached) const;
     SDL_Texture* TextureFor(const Picture& picture);
     void EvictUnusedTextures();
     void ClearNow();
@@ -122,6 +133,7 @@ private:
     bool _software = false;
     std::uint64_t _frame = 0;
     bool _retained;
+    Halving _halving;
     DrawList _drawn; // this frame's drawing, while retained
     DrawList _shown; // what the canvas holds
     SDL_Texture* _canvas = nullptr;

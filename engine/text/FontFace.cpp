@@ -4,52 +4,50 @@
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "engine/render/Picture.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {
 
-FontFace::FontFace(std::string file, int faceIndex, std::vector<unsigned char> bytes)
+namespace {
+
+// The size a face is opened at; any size is set before use.
+constexpr int OpeningSize = 16;
+
+} // namespace
+
+FontFace::FontFace(std::string file, TTF_Font* font)
     : _file(std::move(file))
-    , _faceIndex(faceIndex)
-    , _bytes(std::move(bytes)) {}
+    , _font(font)
+    , _size(OpeningSize) {}
 
 std::unique_ptr<FontFace> FontFace::Open(const std::string& file, int faceIndex) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
         return nullptr;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+    // The font closes the stream, also when it cannot be opened.
+    TTF_Font* font = stream != nullptr ? TTF_OpenFontIndexRW(stream, 1, OpeningSize, faceIndex) : nullptr;
+    if (font == nullptr) {
         return nullptr;
     }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::unique_ptr<FontFace> face(new FontFace(file, faceIndex, std::move(bytes)));
-    if (face->AtSize(16) == nullptr) {
-        return nullptr;
-    }
-    return face;
+    return std::unique_ptr<FontFace>(new FontFace(file, font));
 }
 
 FontFace::~FontFace() {
-    for (auto& [size, font] : _sizes) {
-        TTF_CloseFont(font);
-    }
+    TTF_CloseFont(_font);
 }
 
 TTF_Font* FontFace::AtSize(int size) const {
     size = std::clamp(size, 1, 1000);
-    if (const auto found = _sizes.find(size); found != _sizes.end()) {
-        return found->second;
+    if (size != _size) {
+        if (TTF_SetFontSize(_font, size) != 0) {
+            return nullptr;
+        }
+        _size = size;
     }
-    SDL_RWops* stream = SDL_RWFromConstMem(_bytes.data(), static_cast<int>(_bytes.size()));
-    TTF_Font* font = stream != nullptr ? TTF_OpenFontIndexRW(stream, 1, size, _faceIndex) : nullptr;
-    if (font != nullptr) {
-        _sizes.emplace(size, font);
-    }
-    return font;
+    return _font;
 }
 
 float FontFace::Width(std::string_view text, int size) const {
@@ -68,15 +66,12 @@ float FontFace::LineHeight(int size) const {
     return font != nullptr ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(size);
 }
 
+// Whether a glyph exists does not depend on the size, so the size stays as it is.
 bool FontFace::Covers(std::string_view text) const {
-    TTF_Font* font = AtSize(16);
-    if (font == nullptr) {
-        return false;
-    }
     std::size_t at = 0;
     while (at < text.size()) {
         const char32_t point = Utf8::NextCodePoint(text, at);
-        if (point >= 0x20 && TTF_GlyphIsProvided32(font, point) == 0) {
+        if (point >= 0x20 && TTF_GlyphIsProvided32(_font, point) == 0) {
             return false;
         }
     }

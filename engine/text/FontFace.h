@@ -1,10 +1,8 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/text/Alignment.h"
 #include "engine/text/FontMetrics.h"
@@ -16,8 +14,9 @@ namespace engine {
 
 class Picture;
 
-// One font file (with its face index) opened at each size asked for; SDL_ttf keeps the glyphs
-// of every opened size.
+// One font file (with its face index), read from the file as glyphs are needed and set to each
+// size as it is asked for. One open font serves every size: a font opened per size kept its own
+// tables, shaping plans and glyphs, megabytes for the sizes that fitting a label tries.
 class FontFace final : public FontMetrics {
 public:
     // Nothing when the file cannot be read as a font.
@@ -35,13 +34,13 @@ public:
     std::unique_ptr<Picture> Render(const TextLayout& layout, Alignment alignment) const;
 
 private:
-    FontFace(std::string file, int faceIndex, std::vector<unsigned char> bytes);
+    FontFace(std::string file, TTF_Font* font);
+    // The font set to the size; nothing when it cannot take it.
     TTF_Font* AtSize(int size) const;
 
     std::string _file;
-    int _faceIndex;
-    std::vector<unsigned char> _bytes;
-    mutable std::map<int, TTF_Font*> _sizes;
+    TTF_Font* _font;
+    mutable int _size;
 };
 
 } // namespace engine

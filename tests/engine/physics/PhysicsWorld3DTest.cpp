@@ -144,6 +144,27 @@ TEST_F(PhysicsWorld3DTest, ABallFallsUnderGravityAndLandsOnTheGroundOnce) {
     EXPECT_EQ(heard.heard.back(), "collision exit GroundPlane");
 }
 
+// The world keeps small pools of contacts; a crowd beyond them still lands and is heard.
+TEST_F(PhysicsWorld3DTest, MoreTouchingPairsThanPooledStillCollide) {
+    test.Create("GroundPlane").AddComponent<engine::PlaneCollider>();
+    constexpr int Side = 20;
+    std::vector<engine::Rigidbody*> balls;
+    std::vector<ContactRecorder*> heard;
+    for (int i = 0; i < Side * Side; ++i) {
+        engine::Rigidbody& ball =
+            Ball(("Ball" + std::to_string(i)).c_str(),
+                 {static_cast<float>(i % Side) * 1.5f, 1.0f, static_cast<float>(i / Side) * 1.5f});
+        balls.push_back(&ball);
+        heard.push_back(&ball.GetGameObject().AddComponent<ContactRecorder>());
+    }
+
+    test.RunSeconds(1.5f);
+    for (std::size_t i = 0; i < balls.size(); ++i) {
+        EXPECT_NEAR(balls[i]->GetTransform().GetPosition().y, 0.5f, 0.02f) << "ball " << i;
+        EXPECT_EQ(heard[i]->heard, std::vector<std::string>{"collision enter GroundPlane"}) << "ball " << i;
+    }
+}
+
 TEST_F(PhysicsWorld3DTest, TriggersReportEnterAndExitToBothSides) {
     auto& zone = test.Create("BasketSoundCheck", {0, 0, 5}).AddComponent<engine::BoxCollider>();
     zone.SetSize({2, 2, 1});

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/trigonometric.hpp>
+
 #include "engine/render/Picture.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Vertex.h"
@@ -269,6 +271,100 @@ TEST_F(RedrawingChanges, PicturesShownAtHalfTheirSizeAreUploadedAtHalfSize) {
             }
         }
         EXPECT_EQ(changes->GetTextureSize(*art), c.texture) << c.what;
+    }
+}
+
+// Red rises to the right and green downwards, evenly: a box-filtered half and a bilinear sample
+// of the whole agree on it, and a shift of a pixel shows.
+std::unique_ptr<engine::Picture> Gradient(int width, int height) {
+    std::unique_ptr<engine::Picture> picture = engine::Picture::Create(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            picture->SetPixel(x, y,
+                              (static_cast<std::uint32_t>(x * 255 / (width - 1)) << 24) |
+                                  (static_cast<std::uint32_t>(y * 255 / (height - 1)) << 16) | 0x80FFu);
+        }
+    }
+    return picture;
+}
+
+// A window halves every picture that no draw showed larger than half its size: turned, cut or
+// bent as it may be. It looks as the whole picture drawn there does.
+TEST_F(RedrawingChanges, PicturesNeverShownAboveHalfTheirSizeAreUploadedAtHalfSize) {
+    struct Draw {
+        glm::vec2 at;
+        glm::vec2 size;    // on the screen before turning
+        float degrees;     // turned about its centre
+        engine::Rect part; // of the picture (uv)
+    };
+    struct Case {
+        const char* what;
+        std::vector<Draw> draws;
+        std::pair<int, int> texture;
+    };
+    const engine::Rect whole{0, 0, 1, 1};
+    const std::vector<Case> cases = {
+        {"at less than half", {{{300, 900}, {40, 30}, 0, whole}}, {50, 37}},
+        {"at half", {{{300, 900}, {50, 37.5f}, 0, whole}}, {50, 37}},
+        {"a part at less than half", {{{300, 900}, {16, 30}, 0, {0.5f, 0, 0.5f, 1}}}, {50, 37}},
+        {"turned at less than half", {{{300, 900}, {40, 30}, 30, whole}}, {50, 37}},
+        {"wider than half", {{{300, 900}, {56, 30}, 0, whole}}, {100, 75}},
+        {"turned, wider than half", {{{300, 900}, {56, 30}, 30, whole}}, {100, 75}},
+        {"at less than half, then larger",
+         {{{300, 900}, {40, 30}, 0, whole}, {{300, 900}, {80, 60}, 0, whole}},
+         {100, 75}},
+    };
+    const std::unique_ptr<engine::Picture> art = Gradient(100, 75);
+    for (const Case& c : cases) {
+        std::string error;
+        const std::unique_ptr<engine::SdlRenderer> window = engine::SdlRenderer::Offscreen(
+            error, engine::SdlRenderer::Redraw::Changes, engine::SdlRenderer::Halving::AtMostHalf);
+        ASSERT_NE(window, nullptr) << error;
+        for (const Draw& d : c.draws) {
+            const auto draw = [&](engine::Renderer& renderer) {
+                renderer.Begin();
+                renderer.FillRect({0, 0, 1080, 1920}, engine::Color::Black());
+                const glm::vec2 centre = d.at + d.size * 0.5f;
+                const float turn = glm::radians(d.degrees);
+                const auto place = [&](glm::vec2 corner) {
+                    const glm::vec2 offset = corner - centre;
+                    return centre + glm::vec2(offset.x * std::cos(turn) - offset.y * std::sin(turn),
+                                              offset.x * std::sin(turn) + offset.y * std::cos(turn));
+                };
+                const engine::Color white = engine::Color::White();
+                const engine::Rect& p = d.part;
+                const engine::Vertex corners[] = {
+                    {place(d.at), white, {p.x, p.y + p.height}},
+                    {place({d.at.x + d.size.x, d.at.y}), white, {p.x + p.width, p.y + p.height}},
+                    {place(d.at + d.size), white, {p.x + p.width, p.y}},
+                    {place({d.at.x, d.at.y + d.size.y}), white, {p.x, p.y}}};
+                const int indices[] = {0, 1, 2, 0, 2, 3};
+                renderer.DrawTriangles(art.get(), corners, indices);
+                renderer.End();
+            };
+            draw(*window);
+            if (d.degrees != 0.0f) {
+                continue;
+            }
+            const std::unique_ptr<engine::SdlRenderer> everything = engine::SdlRenderer::Offscreen(error);
+            draw(*everything);
+            const std::unique_ptr<engine::Picture> expected = Shown(*everything);
+            const std::unique_ptr<engine::Picture> shown = Shown(*window);
+            // Inside the picture's edges, where neither blends with the background.
+            int worst = 0;
+            for (int y = 1920 - static_cast<int>(d.at.y + d.size.y) + 2;
+                 y < 1920 - static_cast<int>(d.at.y) - 2; ++y) {
+                for (int x = static_cast<int>(d.at.x) + 2; x < static_cast<int>(d.at.x + d.size.x) - 2; ++x) {
+                    for (const int shift : {24, 16}) {
+                        const int a = static_cast<int>((expected->PixelAt(x, y) >> shift) & 0xFF);
+                        const int b = static_cast<int>((shown->PixelAt(x, y) >> shift) & 0xFF);
+                        worst = std::max(worst, std::abs(a - b));
+                    }
+                }
+            }
+            EXPECT_LE(worst, 3) << c.what;
+        }
+        EXPECT_EQ(window->GetTextureSize(*art), c.texture) << c.what;
     }
 }
 
