@@ -304,11 +304,9 @@ void Animator::Advance(float seconds) {
     // This frame's pose replaces one that nothing read.
     DropDeferredPose();
     if (_statesAreSteady && _triggers.empty()) {
-        for (LayerPlayback& playback : _layers) {
-            if (playback.current.state >= 0) {
-                MoveOn(playback.current,
-                       playback.table->states[static_cast<std::size_t>(playback.current.state)], seconds);
-            }
+        for (const SteadyClock& clock : _steadyClocks) {
+            clock.playback->entered = false;
+            clock.playback->seconds += static_cast<double>(seconds) * _speed * clock.stateSpeed;
         }
         ApplyMotion();
         return;
@@ -408,6 +406,16 @@ bool Animator::StatesAreSteady() const {
 void Animator::NoteStatesChanged() {
     _playsMotion = PlaysMotion();
     _statesAreSteady = StatesAreSteady();
+    _steadyClocks.clear();
+    if (_statesAreSteady) {
+        for (LayerPlayback& playback : _layers) {
+            if (playback.current.state >= 0) {
+                const AnimatorState& state =
+                    playback.table->states[static_cast<std::size_t>(playback.current.state)];
+                _steadyClocks.push_back({&playback.current, std::max(state.speed, 0.0f)});
+            }
+        }
+    }
 }
 
 Animator::Pose Animator::PoseOf(const AnimatorState& state, const Playback& at, const Pose& rest) {
@@ -419,26 +427,14 @@ Animator::Pose Animator::PoseOf(const AnimatorState& state, const Playback& at, 
             state.rotation.IsEmpty() ? rest.rotation : state.rotation.SampleRotation(time, at.rotationKey)};
 }
 
-bool Animator::Moves() const {
-    for (int layer = 0; layer < GetLayerCount(); ++layer) {
-        const LayerPlayback& playback = _layers[static_cast<std::size_t>(layer)];
-        if (playback.current.state < 0) {
-            continue;
-        }
-        if (StateOf(layer, playback.current).HasMotion() ||
-            (playback.next && StateOf(layer, *playback.next).HasMotion())) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Only states with motion keys move the object; without them it is left alone entirely.
 void Animator::ApplyMotion() {
     if (!_motionApplied && !_playsMotion) {
         return;
     }
-    const bool moves = Moves();
+    // Nothing plays a next state without a current one, so the states in play move the object
+    // exactly when some of them have motion keys.
+    const bool moves = _playsMotion;
     Transform& transform = GetTransform();
     if (moves) {
         if (!_motionApplied) {

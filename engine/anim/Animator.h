@@ -104,6 +104,11 @@ private:
         int layer;
         int state;
     };
+    // A steady layer's playing state: all that advancing it needs.
+    struct SteadyClock {
+        Playback* playback;
+        float stateSpeed; // the state's own speed, at least 0
+    };
 
     std::optional<Resolved> Resolve(std::string_view state, int layer) const;
     const AnimatorState& StateOf(int layer, const Playback& playback) const;
@@ -128,8 +133,6 @@ private:
     void NoteStatesChanged();
     // The pose a playback's keys give, or `rest` where it has none.
     static Pose PoseOf(const AnimatorState& state, const Playback& at, const Pose& rest);
-    // Whether some layer's current or next state has motion keys now.
-    bool Moves() const;
     void ApplyMotion();
     // Writes the pose deferred by an earlier frame before the states change.
     void SettlePose();
@@ -143,6 +146,7 @@ private:
     float _speed = 1.0f;
     bool _playsMotion = false; // some layer's current or next state has motion keys
     bool _statesAreSteady = false;
+    std::vector<SteadyClock> _steadyClocks; // while the states are steady
     bool _motionApplied = false;
     bool _poseDeferred = false;
     glm::vec3 _restPosition{0.0f};
