@@ -50,7 +50,7 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::mat4 Transform::GetLocalMatrix() const {
-    ResolvePose();
+    SettlePose();
     glm::mat4 matrix = glm::translate(glm::mat4(1.0f), _localPosition);
     matrix *= glm::mat4_cast(_localRotation);
     return glm::scale(matrix, _localScale);
@@ -65,22 +65,22 @@ glm::mat4 Transform::GetWorldToLocalMatrix() const {
 }
 
 glm::vec3 Transform::GetPosition() const {
-    ResolvePose();
+    SettlePose();
     return _parent != nullptr ? _parent->TransformPoint(_localPosition) : _localPosition;
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
-    ResolvePose();
+    SettlePose();
     _localPosition = _parent != nullptr ? _parent->InverseTransformPoint(position) : position;
 }
 
 glm::quat Transform::GetRotation() const {
-    ResolvePose();
+    SettlePose();
     return _parent != nullptr ? _parent->GetRotation() * _localRotation : _localRotation;
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
-    ResolvePose();
+    SettlePose();
     _localRotation = _parent != nullptr ? glm::inverse(_parent->GetRotation()) * rotation : rotation;
 }
 
@@ -97,7 +97,7 @@ glm::vec3 Transform::GetLossyScale() const {
 }
 
 void Transform::Rotate(const glm::vec3& degrees) {
-    ResolvePose();
+    SettlePose();
     _localRotation = _localRotation * EulerToQuat(degrees);
 }
 

@@ -23,19 +23,19 @@ public:
     GameObject& GetGameObject() const { return _owner; }
 
     const glm::vec3& GetLocalPosition() const {
-        ResolvePose();
+        SettlePose();
         return _localPosition;
     }
     void SetLocalPosition(const glm::vec3& position) {
-        ResolvePose();
+        SettlePose();
         _localPosition = position;
     }
     const glm::quat& GetLocalRotation() const {
-        ResolvePose();
+        SettlePose();
         return _localRotation;
     }
     void SetLocalRotation(const glm::quat& rotation) {
-        ResolvePose();
+        SettlePose();
         _localRotation = rotation;
     }
     const glm::vec3& GetLocalScale() const { return _localScale; }
@@ -89,17 +89,16 @@ public:
             _pendingPose = nullptr;
         }
     }
-    // Writes a deferred pose now.
-    void SettlePose() const { ResolvePose(); }
-
-private:
-    friend class SceneManager;
-    void DetachFromParent();
-    void ResolvePose() const {
+    // Writes a deferred pose now; every read and set of the position or rotation does first.
+    void SettlePose() const {
         if (_pendingPose != nullptr) {
             WritePendingPose();
         }
     }
+
+private:
+    friend class SceneManager;
+    void DetachFromParent();
     void WritePendingPose() const;
 
     GameObject& _owner;
