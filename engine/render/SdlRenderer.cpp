@@ -478,12 +478,13 @@ void SdlRenderer::NoteHowDrawn(const Picture& picture, std::span<const Vertex> v
     CachedTexture& cached = _textures[picture.Id()];
     cached.lastUsedFrame = _frame;
     cached.drawn = true;
-    // Up to half a canvas pixel wider than half the picture, as for a whole picture at half size.
-    const glm::vec2 texels(static_cast<float>(picture.Width()), static_cast<float>(picture.Height()));
-    const float mostAtHalf = 0.5f + 0.5f / std::max(texels.x, texels.y);
-    cached.onlyAtMostHalf =
-        cached.onlyAtMostHalf &&
-        MostPixelsPerTexel(vertices, indices, texels, {CanvasScaleX(), CanvasScaleY()}) <= mostAtHalf;
+    if (_halving == Halving::AtMostHalf && cached.onlyAtMostHalf) {
+        // Up to half a canvas pixel wider than half the picture, as for a whole picture at half size.
+        const glm::vec2 texels(static_cast<float>(picture.Width()), static_cast<float>(picture.Height()));
+        const float mostAtHalf = 0.5f + 0.5f / std::max(texels.x, texels.y);
+        cached.onlyAtMostHalf =
+            MostPixelsPerTexel(vertices, indices, texels, {CanvasScaleX(), CanvasScaleY()}) <= mostAtHalf;
+    }
     if (QuadTrim::Of(vertices, indices, {0.0f, 0.0f, 1.0f, 1.0f}).result != QuadTrim::Result::Trimmed) {
         cached.onlyWholeAtHalf = false;
         return;
