@@ -111,14 +111,11 @@ bool Bestie::ShouldRoam(const RoomView& room) {
     if (!HasHome() || room.isDisco) {
         return false;
     }
-    const std::uint64_t storeVersion = App().GetStore().GetVersion();
-    if (storeVersion != _roaming.storeVersion) {
+    return _roamingAllowed.Get(App().GetStore(), [] {
         AppManager& hub = *AppManager::instance;
-        _roaming.allowed = hub.GetMeterManager().GetBestieHappinessPercentage() >= HappinessToRoam &&
-                           hub.GetPlayerDataManager().GetIsTutorialCompleted();
-        _roaming.storeVersion = storeVersion;
-    }
-    return _roaming.allowed;
+        return hub.GetMeterManager().GetBestieHappinessPercentage() >= HappinessToRoam &&
+               hub.GetPlayerDataManager().GetIsTutorialCompleted();
+    });
 }
 
 // Between its jumps a roaming bestie waits on the spot of the room shown; in the play room it

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/store/StoreReading.h"
 
 namespace engine {
 class Animator;
@@ -77,11 +77,6 @@ private:
         bool isDisco = false;
         bool isPlayroom = false;
     };
-    // Whether the needs let it roam, read again only after a store write.
-    struct RoamingAllowed {
-        bool allowed = false;
-        std::uint64_t storeVersion = 0; // none yet
-    };
 
     bool HasHome() const { return _room != nullptr; }
     const RoomView& SeeRoom();
@@ -96,8 +91,8 @@ private:
 
     const std::string* _room = nullptr;
     const std::vector<engine::Handle<engine::GameObject>>* _spots = nullptr;
-    RoomView _roomView; // that of no room
-    RoamingAllowed _roaming;
+    RoomView _roomView;                         // that of no room
+    engine::StoreReading<bool> _roamingAllowed; // whether its needs let it roam
 };
 
 } // namespace game

@@ -57,12 +57,7 @@ void MeterComponent::UpdateSlider() {
 }
 
 int MeterComponent::ReadValue() {
-    const std::uint64_t version = App().GetStore().GetVersion();
-    if (version != _valueReadAt) {
-        _valueRead = GetPercentageValueInternal();
-        _valueReadAt = version;
-    }
-    return _valueRead;
+    return _value.Get(App().GetStore(), [this] { return GetPercentageValueInternal(); });
 }
 
 // Triggers stay set until a transition takes them, so setting them again in every frame of the

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/store/StoreReading.h"
 
 namespace engine {
 class Animator;
@@ -60,8 +59,7 @@ private:
 
     int _warningThresholdPercentage = DefaultWarningThresholdPercentage;
     int _previousValue = -1; // nothing shown yet
-    int _valueRead = 0;
-    std::uint64_t _valueReadAt = 0; // the store's version then; none yet
+    engine::StoreReading<int> _value;
     WarningShown _warningShown = WarningUnknown;
     // What the last refresh wrote to, and whether it showed warnings.
     bool _shownWithWarning = false;
